@@ -34,7 +34,8 @@ std::vector<std::string> texts(bool withComma)
     std::vector<std::string> out;
     for (double v : values) {
         char buffer[32];
-        auto end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr;
+        auto end
+            = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr;
         std::string s(buffer, end);
         if (withComma)
             for (char& c : s)
@@ -53,8 +54,8 @@ void bareToChars(benchmark::State& state)
     std::size_t i = 0;
     char buffer[32];
     for (auto _ : state) {
-        auto r = std::to_chars(buffer, buffer + sizeof buffer, values[i++ & 4095],
-                               std::chars_format::general, 15);
+        auto r = std::to_chars(
+            buffer, buffer + sizeof buffer, values[i++ & 4095], std::chars_format::general, 15);
         benchmark::DoNotOptimize(r.ptr);
         benchmark::ClobberMemory();
     }
@@ -158,7 +159,8 @@ int main(int argc, char** argv)
 
     auto ratio = [&](const char* name, const char* reference) {
         if (reporter.medians.contains(name) && reporter.medians.contains(reference))
-            std::cout << name << " / " << reference << " = " << reporter.medians[name] / reporter.medians[reference]
+            std::cout << name << " / " << reference << " = "
+                      << reporter.medians[name] / reporter.medians[reference]
                       << "  (goal: at most 2)\n";
     };
     ratio("toText", "bareToChars");

@@ -8,9 +8,9 @@ namespace calc {
 
 /// Why a conversion or an operation stopped.
 enum class CalcErrorKind {
-    NotANumber,     // a field's text is not a number under the regional settings
+    NotANumber, // a field's text is not a number under the regional settings
     DivisionByZero, // the cross-section is zero
-    Overflow,       // a value, read or computed, lies beyond the range of a double
+    Overflow, // a value, read or computed, lies beyond the range of a double
 };
 
 /// A failure, and the field it concerns. A bare conversion knows no field; the operations

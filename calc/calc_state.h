@@ -20,7 +20,7 @@ enum class PowerFactorChoice { Cosfi1, Cosfi095, Cosfi09, Cosfi085, Cosfi08, Cos
 /// selections. Texts become numbers only when an operation reads them.
 struct CalcState
 {
-    std::string Text1;       // voltage drop of the line, % of the supply voltage
+    std::string Text1; // voltage drop of the line, % of the supply voltage
     std::string Text2 = "0"; // active power, W
     std::string Text3 = "0"; // line current, A
     std::string Text4 = "1"; // line length, m

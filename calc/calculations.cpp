@@ -6,8 +6,8 @@ namespace calc {
 
 namespace {
 
-std::expected<double, CalcError> readField(const CalcState& state, Field field,
-                                           const NumberText& numbers)
+std::expected<double, CalcError> readField(
+    const CalcState& state, Field field, const NumberText& numbers)
 {
     auto value = numbers.toNumber(state.text(field));
     if (!value)
@@ -80,8 +80,17 @@ CommandResult caduta(CalcState& state, const NumberText& numbers)
     return {};
 }
 
-void clearCurrent(CalcState& state) { state.Text3 = "0"; }
-void clearPower(CalcState& state) { state.Text2 = "0"; }
-void clearVoltageDrop(CalcState& state) { state.Text1.clear(); }
+void clearCurrent(CalcState& state)
+{
+    state.Text3 = "0";
+}
+void clearPower(CalcState& state)
+{
+    state.Text2 = "0";
+}
+void clearVoltageDrop(CalcState& state)
+{
+    state.Text1.clear();
+}
 
 } // namespace calc

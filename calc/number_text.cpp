@@ -15,8 +15,14 @@ constexpr std::string_view noBreakSpace = "\u00A0";
 constexpr std::string_view narrowNoBreakSpace = "\u202F";
 constexpr std::string_view rightSingleQuote = "\u2019";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -57,7 +63,7 @@ inline char* copyDigits(std::string_view& text, char* out)
 // value too large from one too small. The exponent saturates, as a literal may carry any
 // number of exponent digits.
 long long decimalMagnitude(std::string_view intDigits, std::string_view fracDigits,
-                           bool exponentNegative, std::string_view exponentDigits)
+    bool exponentNegative, std::string_view exponentDigits)
 {
     long long exponent = 0;
     for (char c : exponentDigits) {
@@ -76,7 +82,8 @@ long long decimalMagnitude(std::string_view intDigits, std::string_view fracDigi
 
 } // namespace
 
-NumberText::NumberText(RegionalSettings settings) : m_settings(std::move(settings))
+NumberText::NumberText(RegionalSettings settings)
+    : m_settings(std::move(settings))
 {
     const std::string_view group = m_settings.groupSeparator;
     if (group == noBreakSpace || group == narrowNoBreakSpace)
@@ -187,8 +194,8 @@ std::string NumberText::toText(double value) const
 
     // "-d.ddddddddddddddde-XXX": 15 significant digits, correctly rounded from the exact double.
     std::array<char, 32> sci;
-    const auto written
-        = std::to_chars(sci.data(), sci.data() + sci.size(), value, std::chars_format::scientific, 14);
+    const auto written = std::to_chars(
+        sci.data(), sci.data() + sci.size(), value, std::chars_format::scientific, 14);
     const std::string_view s(sci.data(), written.ptr - sci.data());
 
     const bool negative = s.front() == '-';
@@ -222,7 +229,8 @@ std::string NumberText::toText(double value) const
         if (magnitude < 10)
             text += '0';
         std::array<char, 8> expDigits;
-        const auto expEnd = std::to_chars(expDigits.data(), expDigits.data() + expDigits.size(), magnitude);
+        const auto expEnd
+            = std::to_chars(expDigits.data(), expDigits.data() + expDigits.size(), magnitude);
         text.append(expDigits.data(), expEnd.ptr);
     } else if (exponent >= 0) {
         const auto intCount = static_cast<std::size_t>(exponent) + 1;

@@ -39,8 +39,11 @@ TEST(CalcState, LookUpsGiveTheValueOfEachChoice)
     EXPECT_EQ(systemFactor(state), 1.73);
 
     const std::pair<VoltageChoice, double> voltages[] = {
-        { VoltageChoice::V400, 400 }, { VoltageChoice::V230, 230 }, { VoltageChoice::V110, 110 },
-        { VoltageChoice::V24, 24 },   { VoltageChoice::V12, 12 },
+        { VoltageChoice::V400, 400 },
+        { VoltageChoice::V230, 230 },
+        { VoltageChoice::V110, 110 },
+        { VoltageChoice::V24, 24 },
+        { VoltageChoice::V12, 12 },
     };
     for (const auto& [choice, volts] : voltages) {
         state.voltageChoice = choice;
@@ -48,9 +51,12 @@ TEST(CalcState, LookUpsGiveTheValueOfEachChoice)
     }
 
     const std::pair<PowerFactorChoice, double> factors[] = {
-        { PowerFactorChoice::Cosfi1, 1.0 },    { PowerFactorChoice::Cosfi095, 0.95 },
-        { PowerFactorChoice::Cosfi09, 0.9 },   { PowerFactorChoice::Cosfi085, 0.85 },
-        { PowerFactorChoice::Cosfi08, 0.8 },   { PowerFactorChoice::Cosfi07, 0.7 },
+        { PowerFactorChoice::Cosfi1, 1.0 },
+        { PowerFactorChoice::Cosfi095, 0.95 },
+        { PowerFactorChoice::Cosfi09, 0.9 },
+        { PowerFactorChoice::Cosfi085, 0.85 },
+        { PowerFactorChoice::Cosfi08, 0.8 },
+        { PowerFactorChoice::Cosfi07, 0.7 },
         { PowerFactorChoice::Cosfi06, 0.6 },
     };
     for (const auto& [choice, cosfi] : factors) {

@@ -20,10 +20,13 @@ struct OperationCase
     CalcState after; // the whole state afterwards: nothing else may change
 };
 
-void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OperationCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 CalcState state(SystemKind system, VoltageChoice volts, PowerFactorChoice cosfi,
-                std::initializer_list<std::pair<Field, const char*>> texts = {})
+    std::initializer_list<std::pair<Field, const char*>> texts = {})
 {
     CalcState s;
     s.systemKind = system;
@@ -53,10 +56,10 @@ const CalcState mono24 = state(Monofase, V24, Cosfi08, { { F::Text2, "96" } });
 const CalcState mono12 = state(Monofase, V12, Cosfi1, { { F::Text2, "6" } });
 const CalcState tri400 = state(Trifase, V400, Cosfi1, { { F::Text1, "9" }, { F::Text3, "1" } });
 const CalcState mono12c = state(Monofase, V12, Cosfi06, { { F::Text3, "10" } });
-const CalcState drop110 = state(Monofase, V110, Cosfi07,
-                                { { F::Text2, "999" }, { F::Text3, "5" }, { F::Text4, "50" } });
-const CalcState dropEn = state(Trifase, V400, Cosfi1,
-                               { { F::Text3, "12.5" }, { F::Text4, "30" }, { F::Text5, "2.5" } });
+const CalcState drop110 = state(
+    Monofase, V110, Cosfi07, { { F::Text2, "999" }, { F::Text3, "5" }, { F::Text4, "50" } });
+const CalcState dropEn = state(
+    Trifase, V400, Cosfi1, { { F::Text3, "12.5" }, { F::Text4, "30" }, { F::Text5, "2.5" } });
 
 class Operation : public testing::TestWithParam<OperationCase>
 {
@@ -71,30 +74,33 @@ TEST_P(Operation, WritesItsResultAndNothingElse)
     EXPECT_EQ(s, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, Operation,
-    testing::Values(
-        OperationCase { "corrente initial", it, corrente, CalcState {}, CalcState {} },
+INSTANTIATE_TEST_SUITE_P(Examples, Operation,
+    testing::Values(OperationCase { "corrente initial", it, corrente, CalcState {}, CalcState {} },
         OperationCase { "ampere initial", it, ampere, CalcState {}, CalcState {} },
-        OperationCase { "caduta initial", it, caduta, CalcState {}, with(CalcState {}, { { F::Text1, "0" } }) },
+        OperationCase {
+            "caduta initial", it, caduta, CalcState {}, with(CalcState {}, { { F::Text1, "0" } }) },
         OperationCase { "corrente 460 W at 230 V empties the drop", it, corrente, mono230,
-                        with(mono230, { { F::Text1, "" }, { F::Text3, "2" } }) },
+            with(mono230, { { F::Text1, "" }, { F::Text3, "2" } }) },
         OperationCase { "corrente one step below five shows 5", it, corrente, mono24,
-                        with(mono24, { { F::Text3, "5" } }) },
-        OperationCase { "corrente half", it, corrente, mono12, with(mono12, { { F::Text3, "0,5" } }) },
-        OperationCase { "corrente half en", en, corrente, mono12, with(mono12, { { F::Text3, "0.5" } }) },
+            with(mono24, { { F::Text3, "5" } }) },
+        OperationCase {
+            "corrente half", it, corrente, mono12, with(mono12, { { F::Text3, "0,5" } }) },
+        OperationCase {
+            "corrente half en", en, corrente, mono12, with(mono12, { { F::Text3, "0.5" } }) },
         OperationCase { "corrente grouped power", it, corrente,
-                        with(mono230, { { F::Text2, "2.300" } }),
-                        with(mono230, { { F::Text1, "" }, { F::Text2, "2.300" }, { F::Text3, "10" } }) },
+            with(mono230, { { F::Text2, "2.300" } }),
+            with(mono230, { { F::Text1, "" }, { F::Text2, "2.300" }, { F::Text3, "10" } }) },
         OperationCase { "ampere three-phase uses 1.73", it, ampere, tri400,
-                        with(tri400, { { F::Text2, "692" } }) },
-        OperationCase { "ampere cosfi 0,6", it, ampere, mono12c, with(mono12c, { { F::Text2, "72" } }) },
-        OperationCase { "ampere negative current", it, ampere, with(mono12c, { { F::Text3, "-10" } }),
-                        with(mono12c, { { F::Text3, "-10" }, { F::Text2, "-72" } }) },
+            with(tri400, { { F::Text2, "692" } }) },
+        OperationCase {
+            "ampere cosfi 0,6", it, ampere, mono12c, with(mono12c, { { F::Text2, "72" } }) },
+        OperationCase { "ampere negative current", it, ampere,
+            with(mono12c, { { F::Text3, "-10" } }),
+            with(mono12c, { { F::Text3, "-10" }, { F::Text2, "-72" } }) },
         OperationCase { "caduta single-phase ignores cosfi and power", it, caduta, drop110,
-                        with(drop110, { { F::Text1, "5" } }) },
+            with(drop110, { { F::Text1, "5" } }) },
         OperationCase { "caduta three-phase en", en, caduta, dropEn,
-                        with(dropEn, { { F::Text1, "1.42725" } }) }));
+            with(dropEn, { { F::Text1, "1.42725" } }) }));
 
 // Failures stop at the failing step: the output keeps its text, earlier changes stay, and the
 // error names the field the window must point at.
@@ -108,7 +114,10 @@ struct FailureCase
     CalcState after;
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Failure : public testing::TestWithParam<FailureCase>
 {
@@ -126,41 +135,43 @@ TEST_P(Failure, StopsAndNamesTheField)
 }
 
 const CalcState filled = state(Trifase, V230, Cosfi09,
-                               { { F::Text1, "3,2" }, { F::Text2, "1000" }, { F::Text3, "4" },
-                                 { F::Text4, "20" }, { F::Text5, "2,5" } });
+    { { F::Text1, "3,2" }, { F::Text2, "1000" }, { F::Text3, "4" }, { F::Text4, "20" },
+        { F::Text5, "2,5" } });
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, Failure,
-    testing::Values(
-        FailureCase { "corrente empty power", corrente, with(filled, { { F::Text2, "" } }),
-                      CalcErrorKind::NotANumber, F::Text2, with(filled, { { F::Text2, "" }, { F::Text1, "" } }) },
+INSTANTIATE_TEST_SUITE_P(Errors, Failure,
+    testing::Values(FailureCase { "corrente empty power", corrente,
+                        with(filled, { { F::Text2, "" } }), CalcErrorKind::NotANumber, F::Text2,
+                        with(filled, { { F::Text2, "" }, { F::Text1, "" } }) },
         FailureCase { "corrente power too large", corrente, with(filled, { { F::Text2, "1e309" } }),
-                      CalcErrorKind::Overflow, F::Text2, with(filled, { { F::Text2, "1e309" }, { F::Text1, "" } }) },
+            CalcErrorKind::Overflow, F::Text2,
+            with(filled, { { F::Text2, "1e309" }, { F::Text1, "" } }) },
         FailureCase { "ampere unit after current", ampere, with(filled, { { F::Text3, "4 A" } }),
-                      CalcErrorKind::NotANumber, F::Text3, with(filled, { { F::Text3, "4 A" } }) },
+            CalcErrorKind::NotANumber, F::Text3, with(filled, { { F::Text3, "4 A" } }) },
         FailureCase { "ampere product overflows", ampere, with(filled, { { F::Text3, "1e306" } }),
-                      CalcErrorKind::Overflow, F::Text3, with(filled, { { F::Text3, "1e306" } }) },
-        FailureCase { "ampere last factor overflows", ampere, with(filled, { { F::Text3, "6e305" } }),
-                      CalcErrorKind::Overflow, F::Text3, with(filled, { { F::Text3, "6e305" } }) },
+            CalcErrorKind::Overflow, F::Text3, with(filled, { { F::Text3, "1e306" } }) },
+        FailureCase { "ampere last factor overflows", ampere,
+            with(filled, { { F::Text3, "6e305" } }), CalcErrorKind::Overflow, F::Text3,
+            with(filled, { { F::Text3, "6e305" } }) },
         FailureCase { "caduta zero cross-section", caduta, with(filled, { { F::Text5, "0" } }),
-                      CalcErrorKind::DivisionByZero, F::Text5, with(filled, { { F::Text5, "0" } }) },
-        FailureCase { "caduta minus zero cross-section", caduta, with(filled, { { F::Text5, "-0,0" } }),
-                      CalcErrorKind::DivisionByZero, F::Text5, with(filled, { { F::Text5, "-0,0" } }) },
+            CalcErrorKind::DivisionByZero, F::Text5, with(filled, { { F::Text5, "0" } }) },
+        FailureCase { "caduta minus zero cross-section", caduta,
+            with(filled, { { F::Text5, "-0,0" } }), CalcErrorKind::DivisionByZero, F::Text5,
+            with(filled, { { F::Text5, "-0,0" } }) },
         FailureCase { "caduta reads length first", caduta,
-                      with(filled, { { F::Text4, "x" }, { F::Text5, "y" }, { F::Text3, "z" } }),
-                      CalcErrorKind::NotANumber, F::Text4,
-                      with(filled, { { F::Text4, "x" }, { F::Text5, "y" }, { F::Text3, "z" } }) },
+            with(filled, { { F::Text4, "x" }, { F::Text5, "y" }, { F::Text3, "z" } }),
+            CalcErrorKind::NotANumber, F::Text4,
+            with(filled, { { F::Text4, "x" }, { F::Text5, "y" }, { F::Text3, "z" } }) },
         FailureCase { "caduta reads section before current", caduta,
-                      with(filled, { { F::Text5, "2.5" }, { F::Text3, "z" } }), CalcErrorKind::NotANumber,
-                      F::Text5, with(filled, { { F::Text5, "2.5" }, { F::Text3, "z" } }) },
+            with(filled, { { F::Text5, "2.5" }, { F::Text3, "z" } }), CalcErrorKind::NotANumber,
+            F::Text5, with(filled, { { F::Text5, "2.5" }, { F::Text3, "z" } }) },
         FailureCase { "caduta bad current", caduta, with(filled, { { F::Text3, "" } }),
-                      CalcErrorKind::NotANumber, F::Text3, with(filled, { { F::Text3, "" } }) },
+            CalcErrorKind::NotANumber, F::Text3, with(filled, { { F::Text3, "" } }) },
         FailureCase { "caduta tiny section overflows resistance", caduta,
-                      with(filled, { { F::Text5, "1e-310" } }), CalcErrorKind::Overflow, F::Text5,
-                      with(filled, { { F::Text5, "1e-310" } }) },
-        FailureCase { "caduta drop overflows", caduta, with(filled, { { F::Text3, "1e300" }, { F::Text4, "1e300" } }),
-                      CalcErrorKind::Overflow, F::Text3,
-                      with(filled, { { F::Text3, "1e300" }, { F::Text4, "1e300" } }) }));
+            with(filled, { { F::Text5, "1e-310" } }), CalcErrorKind::Overflow, F::Text5,
+            with(filled, { { F::Text5, "1e-310" } }) },
+        FailureCase { "caduta drop overflows", caduta,
+            with(filled, { { F::Text3, "1e300" }, { F::Text4, "1e300" } }), CalcErrorKind::Overflow,
+            F::Text3, with(filled, { { F::Text3, "1e300" }, { F::Text4, "1e300" } }) }));
 
 TEST(Clear, ResetsOneFieldEach)
 {

@@ -33,7 +33,10 @@ struct ReadCase
     Expected expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ToNumber : public testing::TestWithParam<ReadCase>
 {
@@ -57,10 +60,9 @@ TEST_P(ToNumber, ReadsExactlyTheAcceptedForms)
 constexpr auto NaN = CalcErrorKind::NotANumber;
 constexpr auto Overflow = CalcErrorKind::Overflow;
 
-INSTANTIATE_TEST_SUITE_P(
-    Italian, ToNumber,
-    testing::Values(
-        ReadCase { "initial zero", italian, "0", 0.0 }, ReadCase { "initial one", italian, "1", 1.0 },
+INSTANTIATE_TEST_SUITE_P(Italian, ToNumber,
+    testing::Values(ReadCase { "initial zero", italian, "0", 0.0 },
+        ReadCase { "initial one", italian, "1", 1.0 },
         ReadCase { "decimal comma", italian, "2,5", 2.5 },
         ReadCase { "blanks around", italian, " \t2,5 \t", 2.5 },
         ReadCase { "minus", italian, "-3", -3.0 }, ReadCase { "plus", italian, "+4", 4.0 },
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase { "long digits too large", italian, std::string(400, '9'), Overflow },
         ReadCase { "exponent saturates", italian, "1e99999999999999999999999", Overflow },
         ReadCase { "tiny fraction times huge exponent", italian,
-                   "0," + std::string(500, '0') + "1e600", 1e99 },
+            "0," + std::string(500, '0') + "1e600", 1e99 },
         ReadCase { "empty", italian, "", NaN }, ReadCase { "blanks only", italian, " \t ", NaN },
         ReadCase { "point typed for decimal", italian, "2.5", NaN },
         ReadCase { "unit after number", italian, "460 W", NaN },
@@ -97,24 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase { "doubled group", italian, "1..000", NaN },
         ReadCase { "group at end", italian, "1.000.", NaN },
         ReadCase { "space as group", italian, "1 000", NaN },
-        ReadCase { "separator alone", italian, ",", NaN }, ReadCase { "sign alone", italian, "-", NaN },
-        ReadCase { "two signs", italian, "+-1", NaN }, ReadCase { "trailing sign", italian, "5-", NaN },
+        ReadCase { "separator alone", italian, ",", NaN },
+        ReadCase { "sign alone", italian, "-", NaN }, ReadCase { "two signs", italian, "+-1", NaN },
+        ReadCase { "trailing sign", italian, "5-", NaN },
         ReadCase { "parentheses", italian, "(5)", NaN },
         ReadCase { "currency", italian, "\u20AC5", NaN },
         ReadCase { "hexadecimal", italian, "0x10", NaN },
         ReadCase { "exponent without digits", italian, "1e", NaN },
         ReadCase { "exponent sign without digits", italian, "1e+", NaN },
         ReadCase { "blank inside exponent", italian, "1,5 e3", NaN },
-        ReadCase { "infinity word", italian, "inf", NaN }, ReadCase { "nan word", italian, "nan", NaN },
+        ReadCase { "infinity word", italian, "inf", NaN },
+        ReadCase { "nan word", italian, "nan", NaN },
         ReadCase { "fullwidth digit", italian, "\uFF11", NaN },
         ReadCase { "control character", italian, "1\x01", NaN },
         ReadCase { "embedded NUL", italian, std::string("1\0", 2), NaN },
         ReadCase { "newline inside", italian, "1\n2", NaN }));
 
-INSTANTIATE_TEST_SUITE_P(
-    OtherSettings, ToNumber,
-    testing::Values(
-        ReadCase { "en decimal point", english, "2.5", 2.5 },
+INSTANTIATE_TEST_SUITE_P(OtherSettings, ToNumber,
+    testing::Values(ReadCase { "en decimal point", english, "2.5", 2.5 },
         ReadCase { "en grouped", english, "1,000.5", 1000.5 },
         ReadCase { "en separator opens", english, ".5", 0.5 },
         ReadCase { "en comma typed for decimal", english, "2,5", NaN },
@@ -140,7 +142,10 @@ struct WriteCase
     std::string text;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WriteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ToText : public testing::TestWithParam<WriteCase>
 {
@@ -152,11 +157,9 @@ TEST_P(ToText, WritesFifteenDigitsInTheSettingsForm)
     EXPECT_EQ(NumberText(c.settings).toText(c.value), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, ToText,
-    testing::Values(
-        WriteCase { "it half", italian, 0.5, "0,5" }, WriteCase { "it two", italian, 2, "2" },
-        WriteCase { "it minus three", italian, -3, "-3" },
+INSTANTIATE_TEST_SUITE_P(All, ToText,
+    testing::Values(WriteCase { "it half", italian, 0.5, "0,5" },
+        WriteCase { "it two", italian, 2, "2" }, WriteCase { "it minus three", italian, -3, "-3" },
         WriteCase { "it zero", italian, 0, "0" }, WriteCase { "it minus zero", italian, -0.0, "0" },
         WriteCase { "it whole with zeros", italian, 120, "120" },
         WriteCase { "it one third", italian, 1.0 / 3, "0,333333333333333" },
@@ -172,9 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase { "it three exponent digits", italian, 1e100, "1E+100" },
         WriteCase { "it tiny negative", italian, -2.5e-300, "-2,5E-300" },
         WriteCase { "it tie rounds to even up", italian, 1234567890123455, "1,23456789012346E+15" },
-        WriteCase { "it tie rounds to even down", italian, 1234567890123465, "1,23456789012346E+15" },
+        WriteCase {
+            "it tie rounds to even down", italian, 1234567890123465, "1,23456789012346E+15" },
         WriteCase { "it largest double", italian, std::numeric_limits<double>::max(),
-                    "1,79769313486232E+308" },
+            "1,79769313486232E+308" },
         WriteCase { "it smallest subnormal", italian, 5e-324, "4,94065645841247E-324" },
         WriteCase { "en half", english, 0.5, "0.5" },
         WriteCase { "en no grouping", english, 1234567.25, "1234567.25" },
@@ -187,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
 double roundedTo15Digits(double x, bool& outOfRange)
 {
     char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14).ptr;
+    const auto end
+        = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14).ptr;
     double rounded = 0;
     outOfRange = std::from_chars(buffer, end, rounded).ec == std::errc::result_out_of_range;
     return rounded;
@@ -225,6 +230,6 @@ TEST_P(RoundTrip, TextReadsBackAsTheValueRoundedToFifteenDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, RoundTrip, testing::Values(italian, arabic),
-                         [](const auto& info) { return info.index == 0 ? "italian" : "arabic"; });
+    [](const auto& info) { return info.index == 0 ? "italian" : "arabic"; });
 
 } // namespace
