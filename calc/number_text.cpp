@@ -125,16 +125,16 @@ std::expected<double, CalcError> NumberText::toNumber(std::string_view text) con
             char* runEnd = copyDigits(rest, out);
             run += static_cast<int>(std::min<std::ptrdiff_t>(runEnd - out, 4));
             out = runEnd;
-        } else if (startsWith(rest, m_settings.decimalSeparator)) {
-            break;
-        } else if (consume(rest, m_settings.groupSeparator) || consume(rest, m_groupAlias)) {
-            if (run == 0 || run > 3 || (grouped && run != 3))
-                return notANumber;
-            grouped = true;
-            run = 0;
-        } else {
-            break;
+            continue;
         }
+        // The decimal separator wins should the settings make both separators alike.
+        if (startsWith(rest, m_settings.decimalSeparator)
+            || !(consume(rest, m_settings.groupSeparator) || consume(rest, m_groupAlias)))
+            break;
+        if (run == 0 || run > 3 || (grouped && run != 3))
+            return notANumber;
+        grouped = true;
+        run = 0;
     }
     if (grouped && run != 3)
         return notANumber;
