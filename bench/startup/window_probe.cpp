@@ -15,14 +15,15 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -393,7 +394,7 @@ int main(int argc, char** argv)
         } else if (event.type == probe.damageEventBase + XDamageNotify
             && reinterpret_cast<XDamageNotifyEvent&>(event).damage == probe.damage) {
             addDamage(probe);
-            if (probe.paintedPixels >= options.coverage * probe.width * probe.height)
+            if (double(probe.paintedPixels) >= options.coverage * probe.width * probe.height)
                 paintedMs = millisecondsSince(start);
         }
     }
