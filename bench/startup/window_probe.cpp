@@ -1,6 +1,7 @@
 // window_probe: starts a program on the current X display and reports, on one line, how long its
-// window took to be mapped and to be painted, and its resident memory once idle; then closes the
-// window as a window manager would and exits 0 only if the program then exited with status 0.
+// window took to be mapped and to be painted, its resident memory once idle, and the processor
+// time it used in all; then closes the window as a window manager would and exits 0 only if the
+// program then exited with status 0.
 //
 //     window_probe [--title TEXT] [--idle-ms N] [--timeout-ms N] [--coverage F] -- PROGRAM [ARG...]
 //
@@ -15,6 +16,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -426,11 +428,16 @@ int main(int argc, char** argv)
     if (poll(&exited, 1, int(left.count())) <= 0)
         return fail(probe, "did not exit after its window was closed");
     int status = 0;
-    waitpid(probe.pid, &status, 0);
+    rusage usage {};
+    wait4(probe.pid, &status, 0, &usage);
     probe.pid = -1;
     XCloseDisplay(probe.display);
 
-    std::printf("mapped_ms=%.2f painted_ms=%.2f rss_kib=%ld\n", mappedMs, paintedMs, rssKib);
+    // Processor time is the steadier figure on a busy machine; start-up is nearly all of it.
+    const auto cpuMs
+        = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    std::printf("mapped_ms=%.2f painted_ms=%.2f rss_kib=%ld cpu_ms=%.2f\n", mappedMs, paintedMs,
+        rssKib, cpuMs(usage.ru_utime) + cpuMs(usage.ru_stime));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "window_probe: the program %s after its window was closed\n",
             describeStatus(status).c_str());
