@@ -1,9 +1,9 @@
 // Seeded random use of the window: keys to whatever has the focus, pastes of random text, clicks
-// on every control and presses of the buttons, with every message box closed as it comes up.
-// Beside the window runs a model CalcState: edits and selections are taken from what the
-// controls show, and each button press runs the core command on the model. After every event
-// the window must show the model, with exactly one option per group and one report for each
-// failing command; at checkpoints the window's own state must equal the model.
+// on every control, the fields' own right-click menus and presses of the buttons, with every
+// message box closed as it comes up. Beside the window runs a model CalcState: edits and selections
+// are taken from what the controls show, and each button press runs the core command on the model.
+// After every event the window must show the model, with exactly one option per group and one
+// report for each failing command; at checkpoints the window's own state must equal the model.
 // VORNALT_MONKEY_EVENTS and VORNALT_MONKEY_SEED set the run (defaults 20000 and 20261222).
 
 #include "window_driver.h"
@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -205,6 +207,12 @@ private:
             QTest::keyClick(button, Qt::Key_Space);
             return QStringLiteral("Space on %1").arg(button->objectName());
         }
+        if (roll < 74) {
+            ++clicks;
+            QLineEdit* field = m_controls.texts[pick(5)];
+            target = field;
+            return contextMenu(field);
+        }
         ++clicks;
         QWidget* widget = chance(90) ? m_controls.all[pick(int(m_controls.all.size()))]
                                      : static_cast<QWidget*>(&m_window);
@@ -223,6 +231,31 @@ private:
             .arg(widget->objectName())
             .arg(at.x())
             .arg(at.y());
+    }
+
+    // The field's own menu of a right click: one of its entries, or Escape.
+    QString contextMenu(QLineEdit* field)
+    {
+        const QPoint at = field->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QCoreApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return QStringLiteral("right click on %1 opened no menu").arg(field->objectName());
+        QList<QAction*> entries;
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator() && !action->menu())
+                entries << action;
+        }
+        if (entries.isEmpty() || chance(20)) {
+            QTest::keyClick(menu, Qt::Key_Escape);
+            return QStringLiteral("right click on %1, Escape").arg(field->objectName());
+        }
+        QAction* entry = entries[pick(int(entries.size()))];
+        const QString name = entry->text();
+        menu->close();
+        entry->trigger();
+        return QStringLiteral("right click on %1, %2").arg(field->objectName(), name);
     }
 
     bool check(QWidget* focusBefore, QWidget* target)
