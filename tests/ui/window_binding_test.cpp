@@ -1,0 +1,376 @@
+#include "window_test_support.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using support::control;
+
+// Field texts by text box name ("Text2" -> "460").
+using Texts = QMap<QString, QString>;
+
+class WindowBindingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startState();
+    void commands_data();
+    void commands();
+    void failures_data();
+    void failures();
+    void options_data();
+    void options();
+    void typingChangesOnlyItsField_data();
+    void typingChangesOnlyItsField();
+    void closingEndsTheEventLoopWithStatusZero();
+};
+
+namespace {
+
+const QStringList textBoxNames { "Text1", "Text2", "Text3", "Text4", "Text5" };
+const Texts startTexts { { "Text1", "" }, { "Text2", "0" }, { "Text3", "0" }, { "Text4", "1" },
+    { "Text5", "1" } };
+
+Texts shownTexts(QWidget& window)
+{
+    Texts texts;
+    for (const QString& name : textBoxNames)
+        texts[name] = control<QLineEdit>(window, name)->text();
+    return texts;
+}
+
+Texts stateTexts(const ui::MainWindow& window)
+{
+    const calc::CalcState& state = window.state();
+    Texts texts;
+    for (int i = 0; i < 5; ++i)
+        texts[textBoxNames[i]] = QString::fromStdString(state.text(static_cast<calc::Field>(i)));
+    return texts;
+}
+
+Texts overlay(Texts base, const Texts& changes)
+{
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        base[it.key()] = it.value();
+    return base;
+}
+
+void typeAll(QWidget& window, const Texts& typed)
+{
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        support::typeInto(control<QLineEdit>(window, it.key()), it.value());
+}
+
+QStringList checkedOptions(QWidget& window)
+{
+    QStringList names;
+    for (QRadioButton* option : window.findChildren<QRadioButton*>())
+        if (option->isChecked())
+            names << option->objectName();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+void WindowBindingTest::startState()
+{
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+
+    QCOMPARE(shownTexts(*window), startTexts);
+    QCOMPARE(checkedOptions(*window), (QStringList { "Option11", "Option2", "Option3" }));
+    QVERIFY(window->state() == calc::CalcState());
+    QCOMPARE(QApplication::focusWidget(), control<QWidget>(*window, "Command1"));
+}
+
+// Each button through a real click, with the calculator's worked examples: what the user types
+// and selects, the button, and the fields that change. Every other field must keep its text.
+void WindowBindingTest::commands_data()
+{
+    QTest::addColumn<calc::RegionalSettings>("settings");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Texts>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Texts>("changed");
+
+    const auto it = calc::RegionalSettings::italian();
+    const auto en = calc::RegionalSettings::decimalPoint();
+    const QStringList monofase { "Option1" };
+
+    QTest::newRow("it: Calcola Potenza from the start current writes 0")
+        << it << QStringList() << Texts { { "Text2", "5" } } << "Command1"
+        << Texts { { "Text2", "0" } };
+    QTest::newRow("it: Calcola Corrente from the start power writes 0, empties CDT")
+        << it << QStringList() << Texts { { "Text3", "9" }, { "Text1", "3" } } << "Command6"
+        << Texts { { "Text3", "0" }, { "Text1", "" } };
+    QTest::newRow("it: Calcola CDT from the start current writes 0")
+        << it << QStringList() << Texts { { "Text1", "7" } } << "Command2"
+        << Texts { { "Text1", "0" } };
+    QTest::newRow("it: Monofase 230 V Cosfi 1, 460 W -> 2 A, CDT emptied")
+        << it << monofase << Texts { { "Text2", "460" }, { "Text1", "3" } } << "Command6"
+        << Texts { { "Text3", "2" }, { "Text1", "" } };
+    QTest::newRow("it: Monofase 24 V Cosfi 0,8, 96 W -> 5 A")
+        << it << QStringList { "Option1", "Option13", "Option7" } << Texts { { "Text2", "96" } }
+        << "Command6" << Texts { { "Text3", "5" } };
+    QTest::newRow("it: Monofase 12 V, 6 W -> 0,5 A")
+        << it << QStringList { "Option1", "Option14" } << Texts { { "Text2", "6" } } << "Command6"
+        << Texts { { "Text3", "0,5" } };
+    QTest::newRow("en: Monofase 12 V, 6 W -> 0.5 A")
+        << en << QStringList { "Option1", "Option14" } << Texts { { "Text2", "6" } } << "Command6"
+        << Texts { { "Text3", "0.5" } };
+    QTest::newRow("it: 2.300 W is grouped, Monofase 230 V -> 10 A")
+        << it << monofase << Texts { { "Text2", "2.300" } } << "Command6"
+        << Texts { { "Text3", "10" } };
+    QTest::newRow("en: 2.300 W is a decimal, Monofase 230 V -> 0.01 A")
+        << en << monofase << Texts { { "Text2", "2.300" } } << "Command6"
+        << Texts { { "Text3", "0.01" } };
+    QTest::newRow("it: Trifase 400 V Cosfi 1, 1 A -> 692 W, CDT kept")
+        << it << QStringList { "Option10" } << Texts { { "Text3", "1" }, { "Text1", "4" } }
+        << "Command1" << Texts { { "Text2", "692" } };
+    QTest::newRow("it: Monofase 12 V Cosfi 0,6, 10 A -> 72 W")
+        << it << QStringList { "Option1", "Option14", "Option9" } << Texts { { "Text3", "10" } }
+        << "Command1" << Texts { { "Text2", "72" } };
+    QTest::newRow("it: Trifase 230 V, 2,5 A -> 994,75 W")
+        << it << QStringList() << Texts { { "Text3", "2,5" } } << "Command1"
+        << Texts { { "Text2", "994,75" } };
+    QTest::newRow("en: Trifase 230 V, 2.5 A -> 994.75 W")
+        << en << QStringList() << Texts { { "Text3", "2.5" } } << "Command1"
+        << Texts { { "Text2", "994.75" } };
+    QTest::newRow("it: Monofase 110 V, 5 A, 50 m, 1 mmq -> 5 %, whatever Cosfi and power")
+        << it << QStringList { "Option1", "Option12", "Option9" }
+        << Texts { { "Text3", "5" }, { "Text4", "50" }, { "Text2", "123" } } << "Command2"
+        << Texts { { "Text1", "5" } };
+    QTest::newRow("en: Monofase 110 V, 2.5 A, 50 m, 0.5 mmq -> 5 %")
+        << en << QStringList { "Option1", "Option12" }
+        << Texts { { "Text3", "2.5" }, { "Text4", "50" }, { "Text5", "0.5" } } << "Command2"
+        << Texts { { "Text1", "5" } };
+    QTest::newRow("it: Clear under the current field writes 0")
+        << it << QStringList() << Texts { { "Text3", "12" }, { "Text2", "7" }, { "Text1", "3" } }
+        << "Command3" << Texts { { "Text3", "0" } };
+    QTest::newRow("it: Clear under the power field writes 0")
+        << it << QStringList() << Texts { { "Text2", "460" }, { "Text3", "7" } } << "Command5"
+        << Texts { { "Text2", "0" } };
+    QTest::newRow("en: Clear beside Calcola CDT empties the drop, keeps length and section")
+        << en << QStringList() << Texts { { "Text1", "3" }, { "Text4", "8" }, { "Text5", "4" } }
+        << "Command7" << Texts { { "Text1", "" } };
+}
+
+void WindowBindingTest::commands()
+{
+    QFETCH(calc::RegionalSettings, settings);
+    QFETCH(QStringList, options);
+    QFETCH(Texts, typed);
+    QFETCH(QString, button);
+    QFETCH(Texts, changed);
+
+    const auto window = support::openWindow(settings);
+    support::MessageBoxAnswerer answerer;
+    for (const QString& name : options)
+        QTest::mouseClick(control<QRadioButton>(*window, name), Qt::LeftButton);
+    typeAll(*window, typed);
+    const QStringList selected = checkedOptions(*window);
+
+    QTest::mouseClick(control<QPushButton>(*window, button), Qt::LeftButton);
+
+    QCOMPARE(answerer.text, QString());
+    const Texts expected = overlay(overlay(startTexts, typed), changed);
+    QCOMPARE(shownTexts(*window), expected);
+    QCOMPARE(stateTexts(*window), expected);
+    QCOMPARE(checkedOptions(*window), selected);
+}
+
+// A failed command is reported in a warning box naming the field by its label and saying what
+// is wrong; the fields are left as the command left them, and the faulty field gets the focus
+// with its text selected.
+void WindowBindingTest::failures_data()
+{
+    QTest::addColumn<calc::RegionalSettings>("settings");
+    QTest::addColumn<Texts>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<Texts>("changed");
+
+    const auto it = calc::RegionalSettings::italian();
+    const auto en = calc::RegionalSettings::decimalPoint();
+    const calc::RegionalSettings ar { "\u066B", "\u066C" };
+
+    QTest::newRow("it: empty power, CDT emptied, current kept")
+        << it << Texts { { "Text2", "" }, { "Text1", "3" }, { "Text3", "7" } } << "Command6"
+        << "Text2" << QStringList { "«Potenza Watt»", "vuoto" } << Texts { { "Text1", "" } };
+    QTest::newRow("it: blank power is empty too")
+        << it << Texts { { "Text2", "  " } } << "Command6"
+        << "Text2" << QStringList { "«Potenza Watt»", "vuoto" } << Texts { { "Text1", "" } };
+    QTest::newRow("it: power 2.5 has the wrong separator")
+        << it << Texts { { "Text2", "2.5" } } << "Command6"
+        << "Text2"
+        << QStringList { "«Potenza Watt»", "non contiene un numero", "la virgola", "2,5" }
+        << Texts { { "Text1", "" } };
+    QTest::newRow("en: power 2,5 has the wrong separator")
+        << en << Texts { { "Text2", "2,5" } } << "Command6"
+        << "Text2" << QStringList { "«Potenza Watt»", "non contiene un numero", "il punto", "2.5" }
+        << Texts { { "Text1", "" } };
+    QTest::newRow("ar: the hint shows the separator itself")
+        << ar << Texts { { "Text2", "2.5" } } << "Command6"
+        << "Text2" << QStringList { "il carattere «\u066B»", "2\u066B5" }
+        << Texts { { "Text1", "" } };
+    QTest::newRow("it: current with a unit, power kept")
+        << it << Texts { { "Text3", "10 A" }, { "Text2", "5" }, { "Text1", "3" } } << "Command1"
+        << "Text3" << QStringList { "«Corrente Ampere»", "non contiene un numero" } << Texts();
+    QTest::newRow("it: current too large for the power")
+        << it << Texts { { "Text3", "1e308" } } << "Command1"
+        << "Text3" << QStringList { "«Corrente Ampere»", "troppo grande" } << Texts();
+    QTest::newRow("it: length not a number, CDT kept")
+        << it << Texts { { "Text4", "abc" }, { "Text1", "9" } } << "Command2"
+        << "Text4" << QStringList { "«Lunghezza linea»", "non contiene un numero" } << Texts();
+    QTest::newRow("it: cross-section zero, CDT kept")
+        << it << Texts { { "Text5", "0" }, { "Text1", "9" } } << "Command2"
+        << "Text5" << QStringList { "«Sezione linea mmq»", "zero" } << Texts();
+    QTest::newRow("it: current not a number in Calcola CDT")
+        << it << Texts { { "Text3", "x" } } << "Command2"
+        << "Text3" << QStringList { "«Corrente Ampere»" } << Texts();
+}
+
+void WindowBindingTest::failures()
+{
+    QFETCH(calc::RegionalSettings, settings);
+    QFETCH(Texts, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QStringList, said);
+    QFETCH(Texts, changed);
+
+    const auto window = support::openWindow(settings);
+    support::MessageBoxAnswerer answerer;
+    typeAll(*window, typed);
+
+    QTest::mouseClick(control<QPushButton>(*window, button), Qt::LeftButton);
+
+    QCOMPARE(answerer.count, 1);
+    QCOMPARE(answerer.title, "Vornalt");
+    QCOMPARE(answerer.icon, QMessageBox::Warning);
+    for (const QString& words : said)
+        QVERIFY2(answerer.text.contains(words), qPrintable(answerer.text));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(window->isVisible());
+
+    const Texts expected = overlay(overlay(startTexts, typed), changed);
+    QCOMPARE(shownTexts(*window), expected);
+    QCOMPARE(stateTexts(*window), expected);
+    auto* faulty = control<QLineEdit>(*window, field);
+    QCOMPARE(window->focusWidget(), faulty);
+    QCOMPARE(faulty->selectedText(), faulty->text());
+    QCOMPARE(faulty->hasSelectedText(), !faulty->text().isEmpty());
+}
+
+// Each option selects its choice and deselects the others of its group only; selecting runs
+// nothing, so a result already shown stays. "Before" selects another option of the group
+// first where the option is selected at start.
+void WindowBindingTest::options_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<calc::SystemKind>("system");
+    QTest::addColumn<calc::VoltageChoice>("voltage");
+    QTest::addColumn<calc::PowerFactorChoice>("powerFactor");
+
+    using calc::PowerFactorChoice;
+    using calc::SystemKind;
+    using calc::VoltageChoice;
+    const SystemKind tri = SystemKind::Trifase;
+    const VoltageChoice v230 = VoltageChoice::V230;
+    const PowerFactorChoice c1 = PowerFactorChoice::Cosfi1;
+
+    QTest::newRow("Option1 Monofase") << ""
+                                      << "Option1" << SystemKind::Monofase << v230 << c1;
+    QTest::newRow("Option2 Trifase") << "Option1"
+                                     << "Option2" << tri << v230 << c1;
+    QTest::newRow("Option10 400 V") << ""
+                                    << "Option10" << tri << VoltageChoice::V400 << c1;
+    QTest::newRow("Option11 230 V") << "Option12"
+                                    << "Option11" << tri << v230 << c1;
+    QTest::newRow("Option12 110 V") << ""
+                                    << "Option12" << tri << VoltageChoice::V110 << c1;
+    QTest::newRow("Option13 24 V") << ""
+                                   << "Option13" << tri << VoltageChoice::V24 << c1;
+    QTest::newRow("Option14 12 V") << ""
+                                   << "Option14" << tri << VoltageChoice::V12 << c1;
+    QTest::newRow("Option3 Cosfi 1") << "Option9"
+                                     << "Option3" << tri << v230 << c1;
+    QTest::newRow("Option4 Cosfi 0,95") << ""
+                                        << "Option4" << tri << v230 << PowerFactorChoice::Cosfi095;
+    QTest::newRow("Option5 Cosfi 0,9") << ""
+                                       << "Option5" << tri << v230 << PowerFactorChoice::Cosfi09;
+    QTest::newRow("Option6 Cosfi 0,85") << ""
+                                        << "Option6" << tri << v230 << PowerFactorChoice::Cosfi085;
+    QTest::newRow("Option7 Cosfi 0,8") << ""
+                                       << "Option7" << tri << v230 << PowerFactorChoice::Cosfi08;
+    QTest::newRow("Option8 Cosfi 0,7") << ""
+                                       << "Option8" << tri << v230 << PowerFactorChoice::Cosfi07;
+    QTest::newRow("Option9 Cosfi 0,6") << ""
+                                       << "Option9" << tri << v230 << PowerFactorChoice::Cosfi06;
+}
+
+void WindowBindingTest::options()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, option);
+    QFETCH(calc::SystemKind, system);
+    QFETCH(calc::VoltageChoice, voltage);
+    QFETCH(calc::PowerFactorChoice, powerFactor);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::typeInto(control<QLineEdit>(*window, "Text2"), "460");
+    QTest::mouseClick(control<QPushButton>(*window, "Command6"), Qt::LeftButton);
+    if (!before.isEmpty())
+        QTest::mouseClick(control<QRadioButton>(*window, before), Qt::LeftButton);
+    const Texts shown = shownTexts(*window);
+
+    QTest::mouseClick(control<QRadioButton>(*window, option), Qt::LeftButton);
+
+    QCOMPARE(window->state().systemKind, system);
+    QCOMPARE(window->state().voltageChoice, voltage);
+    QCOMPARE(window->state().powerFactorChoice, powerFactor);
+    const QStringList systems { "Option2", "Option1" };
+    const QStringList voltages { "Option10", "Option11", "Option12", "Option13", "Option14" };
+    const QStringList factors { "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
+        "Option9" };
+    QStringList expected { systems[static_cast<int>(system)], voltages[static_cast<int>(voltage)],
+        factors[static_cast<int>(powerFactor)] };
+    expected.sort();
+    QCOMPARE(checkedOptions(*window), expected);
+    QCOMPARE(shownTexts(*window), shown);
+    QCOMPARE(stateTexts(*window), shown);
+}
+
+// Typing changes the state's text of that field and nothing else, until a button is clicked.
+void WindowBindingTest::typingChangesOnlyItsField_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const QString& name : textBoxNames)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void WindowBindingTest::typingChangesOnlyItsField()
+{
+    QFETCH(QString, field);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::typeInto(control<QLineEdit>(*window, field), "12,5");
+
+    const Texts expected = overlay(startTexts, { { field, "12,5" } });
+    QCOMPARE(shownTexts(*window), expected);
+    QCOMPARE(stateTexts(*window), expected);
+}
+
+void WindowBindingTest::closingEndsTheEventLoopWithStatusZero()
+{
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    QTimer::singleShot(0, window.get(), &QWidget::close);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->isVisible());
+}
+
+QTEST_MAIN(WindowBindingTest)
+#include "window_binding_test.moc"

@@ -1,0 +1,219 @@
+#include "window_test_support.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+
+using support::control;
+
+class WindowKeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tabWalk_data();
+    void tabWalk();
+    void arrowKeys_data();
+    void arrowKeys();
+    void keypadDecimalKey_data();
+    void keypadDecimalKey();
+    void returnAndEscapeRunNothing_data();
+    void returnAndEscapeRunNothing();
+};
+
+namespace {
+
+QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+// Tab visits the controls in the design's order, each option group once at its selected
+// option; Shift+Tab walks the same ring backwards.
+void WindowKeyboardTest::tabWalk_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QStringList>("stops");
+
+    const QStringList ring { "Command1", "Text2", "Text3", "Command3", "Command5", "Command6",
+        "Command7", "Text5", "Option3", "Option2", "Option11", "Text1", "Text4", "Command2",
+        "Command1" };
+    QStringList moved = ring;
+    moved.replace(ring.indexOf("Option3"), "Option8");
+    moved.replace(ring.indexOf("Option2"), "Option1");
+    moved.replace(ring.indexOf("Option11"), "Option14");
+    QStringList backwards = ring;
+    std::ranges::reverse(backwards);
+
+    QTest::newRow("Tab, start selections") << QStringList() << Qt::Key_Tab << ring;
+    QTest::newRow("Tab, Cosfi 0,7, Monofase and 12 V selected")
+        << QStringList { "Option8", "Option1", "Option14" } << Qt::Key_Tab << moved;
+    QTest::newRow("Shift+Tab, start selections") << QStringList() << Qt::Key_Backtab << backwards;
+}
+
+void WindowKeyboardTest::tabWalk()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(Qt::Key, key);
+    QFETCH(QStringList, stops);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    for (const QString& name : clicks)
+        QTest::mouseClick(control<QRadioButton>(*window, name), Qt::LeftButton);
+    control<QWidget>(*window, "Command1")->setFocus(Qt::OtherFocusReason);
+
+    QStringList walked { focusName() };
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        walked << focusName();
+    }
+    QCOMPARE(walked, stops);
+}
+
+// The arrow keys move the selection within one group and never into another; in the
+// columns of options Left and Right go up and down.
+void WindowKeyboardTest::arrowKeys_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("checked");
+
+    QTest::newRow("Down from Cosfi 1 selects Cosfi 0,95")
+        << "Option3" << Qt::Key_Down << "Option4"
+        << QStringList { "Option2", "Option11", "Option4" };
+    QTest::newRow("Up from Cosfi 1 stays")
+        << "Option3" << Qt::Key_Up << "Option3" << QStringList { "Option2", "Option11", "Option3" };
+    QTest::newRow("Down from Cosfi 0,6 stays") << "Option9" << Qt::Key_Down << "Option9"
+                                               << QStringList { "Option2", "Option11", "Option9" };
+    QTest::newRow("Right from 12 V stays, the column ends")
+        << "Option14" << Qt::Key_Right << "Option14"
+        << QStringList { "Option2", "Option14", "Option3" };
+    QTest::newRow("Up from 230 V selects 400 V")
+        << "Option11" << Qt::Key_Up << "Option10"
+        << QStringList { "Option2", "Option10", "Option3" };
+    QTest::newRow("Up from Monofase selects Trifase")
+        << "Option1" << Qt::Key_Up << "Option2" << QStringList { "Option2", "Option11", "Option3" };
+    QTest::newRow("Left from Cosfi 0,8 selects Cosfi 0,85, not 400 V")
+        << "Option7" << Qt::Key_Left << "Option6"
+        << QStringList { "Option2", "Option11", "Option6" };
+    QTest::newRow("Right from Trifase selects Monofase")
+        << "Option2" << Qt::Key_Right << "Option1"
+        << QStringList { "Option1", "Option11", "Option3" };
+}
+
+void WindowKeyboardTest::arrowKeys()
+{
+    QFETCH(QString, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, to);
+    QFETCH(QStringList, checked);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    QTest::mouseClick(control<QRadioButton>(*window, from), Qt::LeftButton);
+    QCOMPARE(focusName(), from);
+    QTest::keyClick(QApplication::focusWidget(), key);
+
+    QCOMPARE(focusName(), to);
+    QStringList checkedNow;
+    for (QRadioButton* option : window->findChildren<QRadioButton*>())
+        if (option->isChecked())
+            checkedNow << option->objectName();
+    checkedNow.sort();
+    checked.sort();
+    QCOMPARE(checkedNow, checked);
+
+    // The state follows the keyboard as it follows clicks.
+    calc::CalcState expected;
+    const QStringList systems { "Option2", "Option1" };
+    const QStringList voltages { "Option10", "Option11", "Option12", "Option13", "Option14" };
+    const QStringList factors { "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
+        "Option9" };
+    for (const QString& name : checked) {
+        if (systems.contains(name))
+            expected.systemKind = static_cast<calc::SystemKind>(systems.indexOf(name));
+        else if (voltages.contains(name))
+            expected.voltageChoice = static_cast<calc::VoltageChoice>(voltages.indexOf(name));
+        else
+            expected.powerFactorChoice
+                = static_cast<calc::PowerFactorChoice>(factors.indexOf(name));
+    }
+    QVERIFY(window->state() == expected);
+}
+
+// The keypad's decimal key types the settings' separator, whatever the key prints.
+void WindowKeyboardTest::keypadDecimalKey_data()
+{
+    QTest::addColumn<calc::RegionalSettings>("settings");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("typed");
+
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    QTest::newRow("it: keypad point types a comma")
+        << calc::RegionalSettings::italian() << Qt::Key_Period << keypad << "2,5";
+    QTest::newRow("it: keypad comma types a comma")
+        << calc::RegionalSettings::italian() << Qt::Key_Comma << keypad << "2,5";
+    QTest::newRow("en: keypad comma types a point")
+        << calc::RegionalSettings::decimalPoint() << Qt::Key_Comma << keypad << "2.5";
+    QTest::newRow("ar: keypad point types U+066B") << calc::RegionalSettings { "\u066B",
+        "\u066C" } << Qt::Key_Period << keypad << QString::fromUtf8("2\u066B5");
+    QTest::newRow("it: main keyboard point stays a point")
+        << calc::RegionalSettings::italian() << Qt::Key_Period << Qt::KeyboardModifiers() << "2.5";
+}
+
+void WindowKeyboardTest::keypadDecimalKey()
+{
+    QFETCH(calc::RegionalSettings, settings);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, typed);
+
+    const auto window = support::openWindow(settings);
+    auto* power = control<QLineEdit>(*window, "Text2");
+    support::typeInto(power, "2");
+    QTest::keyClick(power, key, modifiers);
+    QTest::keyClicks(power, "5");
+
+    QCOMPARE(power->text(), typed);
+    QCOMPARE(QString::fromStdString(window->state().Text2), typed);
+}
+
+// No button is a default or cancel button: Return, Enter and Escape in a field run nothing.
+void WindowKeyboardTest::returnAndEscapeRunNothing_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::newRow("Return") << Qt::Key_Return;
+    QTest::newRow("Enter") << Qt::Key_Enter;
+    QTest::newRow("Escape") << Qt::Key_Escape;
+}
+
+void WindowKeyboardTest::returnAndEscapeRunNothing()
+{
+    QFETCH(Qt::Key, key);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::MessageBoxAnswerer answerer;
+    support::typeInto(control<QLineEdit>(*window, "Text2"), "460");
+    support::typeInto(control<QLineEdit>(*window, "Text1"), "3");
+    support::typeInto(control<QLineEdit>(*window, "Text3"), "");
+    const calc::CalcState before = window->state();
+
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::qWait(0);
+
+    QVERIFY(window->state() == before);
+    QCOMPARE(control<QLineEdit>(*window, "Text1")->text(), "3");
+    QCOMPARE(control<QLineEdit>(*window, "Text3")->text(), "");
+    QCOMPARE(answerer.count, 0);
+    QVERIFY(window->isVisible());
+}
+
+QTEST_MAIN(WindowKeyboardTest)
+#include "window_keyboard_test.moc"
