@@ -1,6 +1,8 @@
 #include "ui/build_controls.h"
 
+#include "ui/artwork.h"
 #include "ui/design.h"
+#include "ui/frame.h"
 #include "ui/option_groups.h"
 #include "ui/outline.h"
 #include "ui/wrapping_push_button.h"
@@ -9,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -52,7 +53,7 @@ QWidget* createControl(const design::Control& control, QWidget* parent)
         widget = button;
         break;
     }
-    case Kind::Frame: widget = new QGroupBox(caption, parent); break;
+    case Kind::Frame: widget = new Frame(caption, parent); break;
     case Kind::Option: widget = new QRadioButton(caption, parent); break;
     case Kind::Outline: widget = new Outline(parent); break;
     case Kind::Picture: {
@@ -195,9 +196,7 @@ Form1Controls buildControls(QWidget* window)
     // QPalette has no window-border role; Mid is the grey that frames use for their edges.
     c.Shape3->setLook(Outline::Corners::Square, window->palette().color(QPalette::Mid));
 
-    const bool dense = window->devicePixelRatioF() > 1;
-    c.Image1->setPixmap(QPixmap(
-        dense ? QStringLiteral(":/images/banner@2x.png") : QStringLiteral(":/images/banner.png")));
+    c.Image1->setPixmap(bannerPixmap(window->devicePixelRatioF()));
 
     setTabOrder(window);
     describe(c, window);

@@ -1,12 +1,12 @@
 #include "ui/main_window.h"
 
+#include "ui/artwork.h"
 #include "ui/build_controls.h"
 #include "ui/design.h"
 #include "ui/failure_message.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,10 +27,7 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vornalt"));
-    QIcon icon;
-    for (const int size : { 32, 64, 128 })
-        icon.addFile(QStringLiteral(":/images/vornalt-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(vornaltIcon());
     setFixedSize(
         design::toPixels(design::clientArea.width), design::toPixels(design::clientArea.height));
 
