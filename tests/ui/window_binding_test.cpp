@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+using support::checkedOptions;
 using support::control;
 
 // Field texts by text box name ("Text2" -> "460").
@@ -60,16 +61,6 @@ void typeAll(QWidget& window, const Texts& typed)
 {
     for (auto it = typed.begin(); it != typed.end(); ++it)
         support::typeInto(control<QLineEdit>(window, it.key()), it.value());
-}
-
-QStringList checkedOptions(QWidget& window)
-{
-    QStringList names;
-    for (QRadioButton* option : window.findChildren<QRadioButton*>())
-        if (option->isChecked())
-            names << option->objectName();
-    names.sort();
-    return names;
 }
 
 } // namespace
@@ -332,14 +323,11 @@ void WindowBindingTest::options()
     QCOMPARE(window->state().systemKind, system);
     QCOMPARE(window->state().voltageChoice, voltage);
     QCOMPARE(window->state().powerFactorChoice, powerFactor);
-    const QStringList systems { "Option2", "Option1" };
-    const QStringList voltages { "Option10", "Option11", "Option12", "Option13", "Option14" };
-    const QStringList factors { "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
-        "Option9" };
-    QStringList expected { systems[static_cast<int>(system)], voltages[static_cast<int>(voltage)],
-        factors[static_cast<int>(powerFactor)] };
-    expected.sort();
-    QCOMPARE(checkedOptions(*window), expected);
+    calc::CalcState selected;
+    selected.systemKind = system;
+    selected.voltageChoice = voltage;
+    selected.powerFactorChoice = powerFactor;
+    QCOMPARE(checkedOptions(*window), support::optionsOf(selected));
     QCOMPARE(shownTexts(*window), shown);
     QCOMPARE(stateTexts(*window), shown);
 }

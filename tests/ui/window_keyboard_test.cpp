@@ -1,6 +1,5 @@
 #include "window_test_support.h"
 
-#include <QButtonGroup>
 #include <QRadioButton>
 #include <QTest>
 
@@ -121,30 +120,10 @@ void WindowKeyboardTest::arrowKeys()
     QTest::keyClick(QApplication::focusWidget(), key);
 
     QCOMPARE(focusName(), to);
-    QStringList checkedNow;
-    for (QRadioButton* option : window->findChildren<QRadioButton*>())
-        if (option->isChecked())
-            checkedNow << option->objectName();
-    checkedNow.sort();
     checked.sort();
-    QCOMPARE(checkedNow, checked);
-
+    QCOMPARE(support::checkedOptions(*window), checked);
     // The state follows the keyboard as it follows clicks.
-    calc::CalcState expected;
-    const QStringList systems { "Option2", "Option1" };
-    const QStringList voltages { "Option10", "Option11", "Option12", "Option13", "Option14" };
-    const QStringList factors { "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
-        "Option9" };
-    for (const QString& name : checked) {
-        if (systems.contains(name))
-            expected.systemKind = static_cast<calc::SystemKind>(systems.indexOf(name));
-        else if (voltages.contains(name))
-            expected.voltageChoice = static_cast<calc::VoltageChoice>(voltages.indexOf(name));
-        else
-            expected.powerFactorChoice
-                = static_cast<calc::PowerFactorChoice>(factors.indexOf(name));
-    }
-    QVERIFY(window->state() == expected);
+    QCOMPARE(support::optionsOf(window->state()), checked);
 }
 
 // The keypad's decimal key types the settings' separator, whatever the key prints.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +32,31 @@ inline std::unique_ptr<ui::MainWindow> openWindow(calc::RegionalSettings setting
 template <typename T> T* control(QWidget& window, const QString& name)
 {
     return window.findChild<T*>(name);
+}
+
+/// The names of the options checked in the window, sorted.
+inline QStringList checkedOptions(QWidget& window)
+{
+    QStringList names;
+    for (QRadioButton* option : window.findChildren<QRadioButton*>())
+        if (option->isChecked())
+            names << option->objectName();
+    names.sort();
+    return names;
+}
+
+/// The names of the options standing for a state's three selections, sorted.
+inline QStringList optionsOf(const calc::CalcState& state)
+{
+    const QStringList systems { "Option2", "Option1" };
+    const QStringList voltages { "Option10", "Option11", "Option12", "Option13", "Option14" };
+    const QStringList factors { "Option3", "Option4", "Option5", "Option6", "Option7", "Option8",
+        "Option9" };
+    QStringList names { systems.at(static_cast<int>(state.systemKind)),
+        voltages.at(static_cast<int>(state.voltageChoice)),
+        factors.at(static_cast<int>(state.powerFactorChoice)) };
+    names.sort();
+    return names;
 }
 
 /// Replaces a field's text by keyboard: click into it, select all, then type (or delete).
