@@ -80,14 +80,18 @@ CommandResult caduta(CalcState& state, const NumberText& numbers)
     return {};
 }
 
+// The single digit zero under any settings. Assigned as a character: GCC 12 at -O3 warns falsely
+// (-Wrestrict) when a short literal replaces a string.
 void clearCurrent(CalcState& state)
 {
-    state.Text3 = "0";
+    state.Text3.assign(1, '0');
 }
+
 void clearPower(CalcState& state)
 {
-    state.Text2 = "0";
+    state.Text2.assign(1, '0');
 }
+
 void clearVoltageDrop(CalcState& state)
 {
     state.Text1.clear();

@@ -46,7 +46,7 @@ private:
     RegionalSettings m_settings;
     // The ASCII spellings that also stand for the group separator (a space for the no-break
     // spaces, an apostrophe for U+2019), or empty.
-    std::string m_groupAlias;
+    std::string_view m_groupAlias;
 };
 
 } // namespace calc

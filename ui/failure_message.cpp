@@ -34,7 +34,9 @@ QString failureMessage(calc::CalcErrorKind kind, const QString& fieldLabel,
         return QStringLiteral("%1 non può valere zero: il calcolo divide per questo valore.")
             .arg(field);
     case calc::CalcErrorKind::Overflow:
-        return QStringLiteral("%1 contiene un valore troppo grande per il calcolo.").arg(field);
+        // Also reached when a reasonable value gives a result beyond range (a cross-section of
+        // 1E-310), so the sentence does not blame the value alone.
+        return QStringLiteral("%1 porta a un valore troppo grande per il calcolo.").arg(field);
     }
     return field;
 }
