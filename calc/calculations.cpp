@@ -15,17 +15,26 @@ std::expected<double, CalcError> readField(
     return value;
 }
 
-// An operation's result beyond the range of a double, reported against the field that brought
-// it there. An infinite step stays infinite through the later products and quotients (the
-// inputs are finite and no later factor is zero), so checking the result checks every step.
-std::expected<double, CalcError> checked(double result, Field field)
+std::unexpected<CalcError> overflowIn(Field field)
 {
-    if (!std::isfinite(result))
-        return std::unexpected(CalcError { CalcErrorKind::Overflow, field });
-    return result;
+    return std::unexpected(CalcError { CalcErrorKind::Overflow, field });
+}
+
+// A drop beyond range comes from a huge current or a huge resistance, whichever is the larger;
+// a huge resistance from a long line or a thin conductor. The user is sent to that field.
+Field fieldOfDropOverflow(double kI, double rhoL, double section, double resistance)
+{
+    if (std::abs(kI) >= std::abs(resistance))
+        return Field::Text3;
+    return std::abs(rhoL) >= 1 / std::abs(section) ? Field::Text4 : Field::Text5;
 }
 
 } // namespace
+
+// Each operation is one expression in the order and grouping of the installers' formulas: the
+// grouping decides the last bit of the double, and so at times the digits shown. A step beyond
+// range stays infinite through the later steps (the inputs are finite and no later factor is
+// zero), so testing the result tests every step.
 
 CommandResult corrente(CalcState& state, const NumberText& numbers)
 {
@@ -34,11 +43,9 @@ CommandResult corrente(CalcState& state, const NumberText& numbers)
     const auto power = readField(state, Field::Text2, numbers);
     if (!power)
         return std::unexpected(power.error());
-    const double divisor = (voltage(state) * systemFactor(state)) * powerFactor(state);
-    const auto current = checked(*power / divisor, Field::Text2);
-    if (!current)
-        return std::unexpected(current.error());
-    state.Text3 = numbers.toText(*current);
+    // The divisor is at least 12 × 1 × 0.6, so the current of a finite power is finite.
+    const double current = *power / ((voltage(state) * systemFactor(state)) * powerFactor(state));
+    state.Text3 = numbers.toText(current);
     return {};
 }
 
@@ -48,8 +55,8 @@ CommandResult ampere(CalcState& state, const NumberText& numbers)
     if (!current)
         return std::unexpected(current.error());
     const double power = ((voltage(state) * *current) * powerFactor(state)) * systemFactor(state);
-    if (const auto checkedPower = checked(power, Field::Text3); !checkedPower)
-        return std::unexpected(checkedPower.error());
+    if (!std::isfinite(power))
+        return overflowIn(Field::Text3);
     state.Text2 = numbers.toText(power);
     return {};
 }
@@ -68,14 +75,16 @@ CommandResult caduta(CalcState& state, const NumberText& numbers)
     if (*section == 0)
         return std::unexpected(CalcError { CalcErrorKind::DivisionByZero, Field::Text5 });
 
-    // 0.022 * L stays finite for any finite L; a tiny cross-section can still overflow.
-    const double resistance = (resistivity * *length) / *section;
-    if (const auto checkedResistance = checked(resistance, Field::Text5); !checkedResistance)
-        return std::unexpected(checkedResistance.error());
+    // 0.022 × L stays finite for any finite L; only a thin conductor takes R beyond range.
+    const double rhoL = resistivity * *length;
+    const double resistance = rhoL / *section;
+    if (!std::isfinite(resistance))
+        return overflowIn(Field::Text5);
     // Single-phase counts the line's resistance once (k = 1): the length is the whole conductor.
-    const double drop = (100 * ((systemFactor(state) * *current) * resistance)) / voltage(state);
-    if (const auto checkedDrop = checked(drop, Field::Text3); !checkedDrop)
-        return std::unexpected(checkedDrop.error());
+    const double kI = systemFactor(state) * *current;
+    const double drop = (100 * (kI * resistance)) / voltage(state);
+    if (!std::isfinite(drop))
+        return overflowIn(fieldOfDropOverflow(kI, rhoL, *section, resistance));
     state.Text1 = numbers.toText(drop);
     return {};
 }

@@ -53,8 +53,10 @@ inline bool consume(std::string_view& text, std::string_view token)
 inline char* copyDigits(std::string_view& text, char* out)
 {
     std::size_t n = 0;
-    while (n < text.size() && isDigit(text[n]))
-        out[n] = text[n], ++n;
+    while (n < text.size() && isDigit(text[n])) {
+        out[n] = text[n];
+        ++n;
+    }
     text.remove_prefix(n);
     return out + n;
 }
@@ -122,8 +124,10 @@ std::expected<double, CalcError> NumberText::toNumber(std::string_view text) con
     bool grouped = false;
     while (!rest.empty()) {
         if (isDigit(rest.front())) {
+            // A run of digits ends at a separator, so this is the whole run (capped: more
+            // than three is wrong wherever it stands before a group separator).
             char* runEnd = copyDigits(rest, out);
-            run += static_cast<int>(std::min<std::ptrdiff_t>(runEnd - out, 4));
+            run = static_cast<int>(std::min<std::ptrdiff_t>(runEnd - out, 4));
             out = runEnd;
             continue;
         }

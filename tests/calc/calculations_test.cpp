@@ -102,6 +102,31 @@ INSTANTIATE_TEST_SUITE_P(Examples, Operation,
         OperationCase { "caduta three-phase en", en, caduta, dropEn,
             with(dropEn, { { F::Text1, "1.42725" } }) }));
 
+// Rows whose last digit shown depends on the order and grouping of the products and quotients:
+// any other grouping of the same formula shows another digit.
+INSTANTIATE_TEST_SUITE_P(Grouping, Operation,
+    testing::Values(OperationCase { "corrente divides once by the product", it, corrente,
+                        state(Monofase, V110, Cosfi08, { { F::Text2, "4" } }),
+                        state(Monofase, V110, Cosfi08,
+                            { { F::Text2, "4" }, { F::Text3, "0,0454545454545455" } }) },
+        OperationCase { "corrente multiplies V by k first", it, corrente,
+            state(Trifase, V110, Cosfi07, { { F::Text2, "1" } }),
+            state(Trifase, V110, Cosfi07,
+                { { F::Text2, "1" }, { F::Text3, "0,00750694392312889" } }) },
+        OperationCase { "ampere multiplies V by I first", it, ampere,
+            state(Trifase, V110, Cosfi06, { { F::Text3, "2,11221259938854" } }),
+            state(Trifase, V110, Cosfi06,
+                { { F::Text3, "2,11221259938854" }, { F::Text2, "241,172434598184" } }) },
+        OperationCase { "caduta multiplies k by I first", it, caduta,
+            state(Trifase, V230, Cosfi1, { { F::Text3, "4,3" } }),
+            state(Trifase, V230, Cosfi1,
+                { { F::Text3, "4,3" }, { F::Text1, "0,0711556521739131" } }) },
+        OperationCase { "caduta divides 0.022 L by S", it, caduta,
+            state(Trifase, V110, Cosfi1, { { F::Text3, "4,3" }, { F::Text5, "1,5" } }),
+            state(Trifase, V110, Cosfi1,
+                { { F::Text3, "4,3" }, { F::Text5, "1,5" },
+                    { F::Text1, "0,0991866666666667" } }) }));
+
 // Failures stop at the failing step: the output keeps its text, earlier changes stay, and the
 // error names the field the window must point at.
 struct FailureCase
@@ -171,7 +196,18 @@ INSTANTIATE_TEST_SUITE_P(Errors, Failure,
             with(filled, { { F::Text5, "1e-310" } }) },
         FailureCase { "caduta drop overflows", caduta,
             with(filled, { { F::Text3, "1e300" }, { F::Text4, "1e300" } }), CalcErrorKind::Overflow,
-            F::Text3, with(filled, { { F::Text3, "1e300" }, { F::Text4, "1e300" } }) }));
+            F::Text3, with(filled, { { F::Text3, "1e300" }, { F::Text4, "1e300" } }) },
+        FailureCase { "caduta drop overflows through the length", caduta,
+            with(filled, { { F::Text3, "1" }, { F::Text4, "1e308" }, { F::Text5, "1" } }),
+            CalcErrorKind::Overflow, F::Text4,
+            with(filled, { { F::Text3, "1" }, { F::Text4, "1e308" }, { F::Text5, "1" } }) },
+        FailureCase { "caduta drop overflows through a thin conductor", caduta,
+            with(filled, { { F::Text3, "1" }, { F::Text4, "1" }, { F::Text5, "1e-309" } }),
+            CalcErrorKind::Overflow, F::Text5,
+            with(filled, { { F::Text3, "1" }, { F::Text4, "1" }, { F::Text5, "1e-309" } }) },
+        FailureCase { "caduta reads the current before dividing by zero", caduta,
+            with(filled, { { F::Text5, "0" }, { F::Text3, "x" } }), CalcErrorKind::NotANumber,
+            F::Text3, with(filled, { { F::Text5, "0" }, { F::Text3, "x" } }) }));
 
 TEST(Clear, ResetsOneFieldEach)
 {
