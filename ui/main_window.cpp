@@ -56,7 +56,9 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     const auto boxes = textBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto field = static_cast<calc::Field>(i);
-        connect(boxes[i], &QLineEdit::textEdited, this,
+        // textChanged, not textEdited: accessibility tools and on-screen keyboards set the text
+        // without an edit signal. showState writes only the state's own texts, so it is safe.
+        connect(boxes[i], &QLineEdit::textChanged, this,
             [this, field](const QString& text) { m_state.text(field) = text.toStdString(); });
         boxes[i]->installEventFilter(this);
     }

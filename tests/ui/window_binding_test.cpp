@@ -1,14 +1,18 @@
 #include "window_test_support.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <functional>
 
 using support::checkedOptions;
 using support::control;
 
 // Field texts by text box name ("Text2" -> "460").
 using Texts = QMap<QString, QString>;
+Q_DECLARE_METATYPE(std::function<void(QAccessibleInterface*)>)
 
 class WindowBindingTest : public QObject
 {
@@ -24,6 +28,8 @@ private slots:
     void options();
     void typingChangesOnlyItsField_data();
     void typingChangesOnlyItsField();
+    void accessibleEditsReachTheState_data();
+    void accessibleEditsReachTheState();
     void closingEndsTheEventLoopWithStatusZero();
 };
 
@@ -350,6 +356,45 @@ void WindowBindingTest::typingChangesOnlyItsField()
     const Texts expected = overlay(startTexts, { { field, "12,5" } });
     QCOMPARE(shownTexts(*window), expected);
     QCOMPARE(stateTexts(*window), expected);
+}
+
+// An on-screen keyboard or a screen reader writes through the field's accessibility interface,
+// which emits no textEdited: the next command must still read what the field shows.
+void WindowBindingTest::accessibleEditsReachTheState_data()
+{
+    using Edit = std::function<void(QAccessibleInterface*)>;
+    QTest::addColumn<Edit>("edit");
+
+    QTest::newRow("setText of the value")
+        << Edit([](QAccessibleInterface* field) { field->setText(QAccessible::Value, "460"); });
+    QTest::newRow("replaceText of the whole text") << Edit([](QAccessibleInterface* field) {
+        field->editableTextInterface()->replaceText(0, 1, "460");
+    });
+    QTest::newRow("insertText before the 0") << Edit(
+        [](QAccessibleInterface* field) { field->editableTextInterface()->insertText(0, "46"); });
+}
+
+void WindowBindingTest::accessibleEditsReachTheState()
+{
+    QFETCH(std::function<void(QAccessibleInterface*)>, edit);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::MessageBoxAnswerer answerer;
+    QTest::mouseClick(control<QRadioButton>(*window, "Option1"), Qt::LeftButton);
+    auto* power = control<QLineEdit>(*window, "Text2");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(power);
+    QVERIFY(accessible);
+    QVERIFY(accessible->editableTextInterface());
+
+    edit(accessible);
+    QCOMPARE(power->text(), "460");
+    QCOMPARE(QString::fromStdString(window->state().Text2), "460");
+
+    // Monofase 230 V Cosfi 1: 460 W -> 2 A.
+    QTest::mouseClick(control<QPushButton>(*window, "Command6"), Qt::LeftButton);
+    QCOMPARE(answerer.count, 0);
+    QCOMPARE(shownTexts(*window), overlay(startTexts, { { "Text2", "460" }, { "Text3", "2" } }));
+    QCOMPARE(stateTexts(*window), shownTexts(*window));
 }
 
 void WindowBindingTest::closingEndsTheEventLoopWithStatusZero()
