@@ -164,24 +164,36 @@ void WindowKeyboardTest::keypadDecimalKey()
     QCOMPARE(QString::fromStdString(window->state().Text2), typed);
 }
 
-// No button is a default or cancel button: Return, Enter and Escape in a field run nothing.
+// No button is a default or cancel button: Return, Enter and Escape run nothing, in a field
+// and on a focused button alike. A window that is not a dialog never clicks a default button
+// from a field, but a default or auto-default button clicks itself on Return or Enter when it
+// has the focus, so every button is tried with the focus on it.
 void WindowKeyboardTest::returnAndEscapeRunNothing_data()
 {
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("Return") << Qt::Key_Return;
-    QTest::newRow("Enter") << Qt::Key_Enter;
-    QTest::newRow("Escape") << Qt::Key_Escape;
+
+    const std::pair<const char*, Qt::Key> keys[] = { { "Return", Qt::Key_Return },
+        { "Enter", Qt::Key_Enter }, { "Escape", Qt::Key_Escape } };
+    for (const char* focus :
+        { "Text3", "Command1", "Command6", "Command2", "Command3", "Command5", "Command7" })
+        for (const auto& [name, key] : keys)
+            QTest::addRow("%s on %s", name, focus) << focus << key;
 }
 
 void WindowKeyboardTest::returnAndEscapeRunNothing()
 {
+    QFETCH(QString, focus);
     QFETCH(Qt::Key, key);
 
     const auto window = support::openWindow(calc::RegionalSettings::italian());
     support::MessageBoxAnswerer answerer;
+    // Every button would change a field here, or report the empty current.
     support::typeInto(control<QLineEdit>(*window, "Text2"), "460");
     support::typeInto(control<QLineEdit>(*window, "Text1"), "3");
     support::typeInto(control<QLineEdit>(*window, "Text3"), "");
+    control<QWidget>(*window, focus)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusName(), focus);
     const calc::CalcState before = window->state();
 
     QTest::keyClick(QApplication::focusWidget(), key);
@@ -189,6 +201,7 @@ void WindowKeyboardTest::returnAndEscapeRunNothing()
 
     QVERIFY(window->state() == before);
     QCOMPARE(control<QLineEdit>(*window, "Text1")->text(), "3");
+    QCOMPARE(control<QLineEdit>(*window, "Text2")->text(), "460");
     QCOMPARE(control<QLineEdit>(*window, "Text3")->text(), "");
     QCOMPARE(answerer.count, 0);
     QVERIFY(window->isVisible());

@@ -115,6 +115,12 @@ void WindowLayoutTest::design()
     else if (auto* frame = qobject_cast<QGroupBox*>(widget))
         shown = frame->title();
     QCOMPARE(shown, caption);
+
+    // None is the window's default button (Enter), nor clicks itself on Enter.
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
 }
 
 void WindowLayoutTest::noOtherControls()
