@@ -180,7 +180,6 @@ void WindowLayoutTest::drawing()
     const QImage image = window.grab().toImage();
     const QString white = "#ffffff";
     const QString magenta = "#ff00ff";
-    const QString border = window.palette().color(QPalette::Mid).name();
 
     QCOMPARE(pixel(image, 600, 300), white); // a bare spot of the window
     QCOMPARE(pixel(image, 470, 19), QColor(192, 255, 192).name()); // inside the power field
@@ -198,12 +197,25 @@ void WindowLayoutTest::drawing()
     QCOMPARE(pixel(image, 24, 360), magenta);
     QCOMPARE(pixel(image, 25, 360), magenta);
     QCOMPARE(pixel(image, 26, 360), white);
-    // Shape3, 120,32 97x161, square: its corner is drawn too.
-    QCOMPARE(pixel(image, 120, 100), border);
-    QCOMPARE(pixel(image, 121, 100), border);
-    QCOMPARE(pixel(image, 122, 100), white);
-    QCOMPARE(pixel(image, 120, 32), border);
-    QCOMPARE(pixel(image, 216, 192), border);
+    // Shape3, 120,32 97x161, square. Qt has no active-border colour to compare with: its line
+    // must be one colour, neither the background nor the rounded outlines' magenta, 2 pixels
+    // wide just inside the rectangle on every side, with its corners drawn too.
+    const QString border = pixel(image, 120, 100);
+    QVERIFY2(border != white && border != magenta, qPrintable(border));
+    const auto across = [&](QPoint outside, QPoint inward) {
+        QStringList colours;
+        for (int i = 0; i < 4; ++i)
+            colours << pixel(image, outside.x() + i * inward.x(), outside.y() + i * inward.y());
+        return colours;
+    };
+    const QStringList edge { white, border, border, white };
+    QCOMPARE(across({ 119, 100 }, { 1, 0 }), edge); // left
+    QCOMPARE(across({ 217, 100 }, { -1, 0 }), edge); // right
+    QCOMPARE(across({ 170, 31 }, { 0, 1 }), edge); // top
+    QCOMPARE(across({ 170, 193 }, { 0, -1 }), edge); // bottom
+    for (const QPoint corner :
+        { QPoint(120, 32), QPoint(216, 32), QPoint(120, 192), QPoint(216, 192) })
+        QCOMPARE(pixel(image, corner.x(), corner.y()), border);
 
     // The banner fills Image1, 16,488 374x115: its wordmark is dark.
     int dark = 0;
