@@ -2,32 +2,20 @@
 // report naming the field, and no field or selection loses what it held. The window then goes
 // on working: the same command succeeds once the field is put right.
 
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 #include "ui/main_window.h"
 
 #include <QLineEdit>
 #include <QTest>
 
-using namespace robustness;
+using namespace support;
 using calc::Field;
 
 Q_DECLARE_METATYPE(calc::Field)
-Q_DECLARE_METATYPE(robustness::Command)
+Q_DECLARE_METATYPE(support::Command)
 
 namespace {
-
-QString label(Field field)
-{
-    switch (field) {
-    case Field::Text2: return QStringLiteral("Potenza Watt");
-    case Field::Text3: return QStringLiteral("Corrente Ampere");
-    case Field::Text4: return QStringLiteral("Lunghezza linea");
-    case Field::Text5: return QStringLiteral("Sezione linea mmq");
-    case Field::Text1: break;
-    }
-    return QStringLiteral("CDT percentuale");
-}
 
 QString fieldTexts(const Controls& controls)
 {
@@ -91,10 +79,10 @@ private slots:
         click(controls.option(calc::SystemKind::Monofase));
         click(controls.option(calc::VoltageChoice::V110));
         click(controls.option(calc::PowerFactorChoice::Cosfi08));
-        retype(controls.text(Field::Text2), "1.000");
-        retype(controls.text(Field::Text3), "4,5");
-        retype(controls.text(Field::Text4), "20");
-        retype(controls.text(Field::Text5), "2,5");
+        typeInto(controls.text(Field::Text2), "1.000");
+        typeInto(controls.text(Field::Text3), "4,5");
+        typeInto(controls.text(Field::Text4), "20");
+        typeInto(controls.text(Field::Text5), "2,5");
         QCOMPARE(closingMessageBoxes([&] { click(controls.button(Command::Cdt)); }), QStringList());
         QVERIFY(!controls.text(Field::Text1)->text().isEmpty());
 
@@ -102,21 +90,21 @@ private slots:
         if (pasted)
             pasteOver(box, text);
         else
-            retype(box, text);
+            typeInto(box, text);
         auto before = controls.shown();
         QVERIFY(before);
         QCOMPARE(QString::fromStdString(before->text(field)), text.left(box->maxLength()));
 
         const QStringList reports = closingMessageBoxes([&] { click(controls.button(command)); });
         QCOMPARE(reports.size(), 1);
-        QVERIFY2(reports.front().contains(label(field)), qPrintable(reports.front()));
+        QVERIFY2(reports.front().contains(labelOf(field)), qPrintable(reports.front()));
         if (command == Command::Corrente)
             before->Text1.clear(); // emptied first, before the power is read
         const auto after = controls.shown();
         QVERIFY2(after == before, qPrintable(fieldTexts(controls)));
         QVERIFY(!modalLeftOpen());
 
-        retype(box, goodText);
+        typeInto(box, goodText);
         QCOMPARE(closingMessageBoxes([&] { click(controls.button(command)); }), QStringList());
     }
 };

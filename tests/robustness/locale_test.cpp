@@ -2,7 +2,7 @@
 // through LC_ALL, LC_NUMERIC and LANG, as a user's session would. One process per locale: the
 // argument names the locale the environment stands for, and picks the expected texts.
 
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 #include "ui/main_window.h"
 
@@ -13,7 +13,7 @@
 
 #include <cstring>
 
-using namespace robustness;
+using namespace support;
 
 namespace {
 
@@ -83,9 +83,9 @@ private slots:
 
         click(controls.option(calc::VoltageChoice::V400));
         click(controls.option(calc::PowerFactorChoice::Cosfi09));
-        retype(controls.text(calc::Field::Text2), "1" + g + "234" + g + "567");
-        retype(controls.text(calc::Field::Text4), "12" + d + "5");
-        retype(controls.text(calc::Field::Text5), "2" + d + "5");
+        typeInto(controls.text(calc::Field::Text2), "1" + g + "234" + g + "567");
+        typeInto(controls.text(calc::Field::Text4), "12" + d + "5");
+        typeInto(controls.text(calc::Field::Text5), "2" + d + "5");
         QCOMPARE(controls.text(calc::Field::Text2)->text(), "1" + g + "234" + g + "567");
 
         QStringList reports
@@ -102,7 +102,7 @@ private slots:
 
         if (!current->keyboardGroup.isEmpty()) {
             const QString& k = current->keyboardGroup;
-            retype(controls.text(calc::Field::Text2), "1" + k + "234" + k + "567");
+            typeInto(controls.text(calc::Field::Text2), "1" + k + "234" + k + "567");
             reports = closingMessageBoxes([&] { click(controls.button(Command::Corrente)); });
             QCOMPARE(reports, QStringList());
             QCOMPARE(controls.text(calc::Field::Text3)->text(), "1982" + d + "28484264611");

@@ -6,7 +6,7 @@
 // report for each failing command; at checkpoints the window's own state must equal the model.
 // VORNALT_MONKEY_EVENTS and VORNALT_MONKEY_SEED set the run (defaults 20000 and 20261222).
 
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 #include "ui/main_window.h"
 
@@ -22,7 +22,7 @@
 #include <cstdio>
 #include <random>
 
-using namespace robustness;
+using namespace support;
 
 namespace {
 
@@ -114,8 +114,8 @@ public:
         QWidget* focusBefore = QApplication::focusWidget();
         QWidget* target = nullptr;
         QString action;
-        const QStringList boxes
-            = closingMessageBoxes([&] { action = act(target); }, [this] { return pick(3); });
+        const QStringList boxes = closingMessageBoxes(
+            [&] { action = act(target); }, [this] { return static_cast<CloseBy>(pick(3)); });
         remember(index, action);
         for (const QString& text : boxes) {
             if (!expect(!text.trimmed().isEmpty(), "a failure report without a message"))

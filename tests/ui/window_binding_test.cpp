@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "tests/support/window_driver.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -35,15 +35,14 @@ private slots:
 
 namespace {
 
-const QStringList textBoxNames { "Text1", "Text2", "Text3", "Text4", "Text5" };
 const Texts startTexts { { "Text1", "" }, { "Text2", "0" }, { "Text3", "0" }, { "Text4", "1" },
     { "Text5", "1" } };
 
 Texts shownTexts(QWidget& window)
 {
     Texts texts;
-    for (const QString& name : textBoxNames)
-        texts[name] = control<QLineEdit>(window, name)->text();
+    for (const support::TextBox& box : support::textBoxes)
+        texts[box.name] = control<QLineEdit>(window, box.name)->text();
     return texts;
 }
 
@@ -51,8 +50,9 @@ Texts stateTexts(const ui::MainWindow& window)
 {
     const calc::CalcState& state = window.state();
     Texts texts;
-    for (int i = 0; i < 5; ++i)
-        texts[textBoxNames[i]] = QString::fromStdString(state.text(static_cast<calc::Field>(i)));
+    for (std::size_t i = 0; i < support::textBoxes.size(); ++i)
+        texts[support::textBoxes[i].name]
+            = QString::fromStdString(state.text(static_cast<calc::Field>(i)));
     return texts;
 }
 
@@ -162,7 +162,7 @@ void WindowBindingTest::commands()
     QFETCH(Texts, changed);
 
     const auto window = support::openWindow(settings);
-    support::MessageBoxAnswerer answerer;
+    support::MessageBoxCloser boxes;
     for (const QString& name : options)
         QTest::mouseClick(control<QRadioButton>(*window, name), Qt::LeftButton);
     typeAll(*window, typed);
@@ -170,7 +170,7 @@ void WindowBindingTest::commands()
 
     QTest::mouseClick(control<QPushButton>(*window, button), Qt::LeftButton);
 
-    QCOMPARE(answerer.text, QString());
+    QCOMPARE(boxes.texts(), QStringList());
     const Texts expected = overlay(overlay(startTexts, typed), changed);
     QCOMPARE(shownTexts(*window), expected);
     QCOMPARE(stateTexts(*window), expected);
@@ -239,16 +239,17 @@ void WindowBindingTest::failures()
     QFETCH(Texts, changed);
 
     const auto window = support::openWindow(settings);
-    support::MessageBoxAnswerer answerer;
+    support::MessageBoxCloser boxes;
     typeAll(*window, typed);
 
     QTest::mouseClick(control<QPushButton>(*window, button), Qt::LeftButton);
 
-    QCOMPARE(answerer.count, 1);
-    QCOMPARE(answerer.title, "Vornalt");
-    QCOMPARE(answerer.icon, QMessageBox::Warning);
+    QCOMPARE(boxes.closed().size(), 1);
+    const support::ClosedBox& box = boxes.closed().front();
+    QCOMPARE(box.title, "Vornalt");
+    QCOMPARE(box.icon, QMessageBox::Warning);
     for (const QString& words : said)
-        QVERIFY2(answerer.text.contains(words), qPrintable(answerer.text));
+        QVERIFY2(box.text.contains(words), qPrintable(box.text));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(window->isVisible());
 
@@ -342,8 +343,8 @@ void WindowBindingTest::options()
 void WindowBindingTest::typingChangesOnlyItsField_data()
 {
     QTest::addColumn<QString>("field");
-    for (const QString& name : textBoxNames)
-        QTest::newRow(qPrintable(name)) << name;
+    for (const support::TextBox& box : support::textBoxes)
+        QTest::newRow(box.name) << QString(box.name);
 }
 
 void WindowBindingTest::typingChangesOnlyItsField()
@@ -379,7 +380,7 @@ void WindowBindingTest::accessibleEditsReachTheState()
     QFETCH(std::function<void(QAccessibleInterface*)>, edit);
 
     const auto window = support::openWindow(calc::RegionalSettings::italian());
-    support::MessageBoxAnswerer answerer;
+    support::MessageBoxCloser boxes;
     QTest::mouseClick(control<QRadioButton>(*window, "Option1"), Qt::LeftButton);
     auto* power = control<QLineEdit>(*window, "Text2");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(power);
@@ -392,7 +393,7 @@ void WindowBindingTest::accessibleEditsReachTheState()
 
     // Monofase 230 V Cosfi 1: 460 W -> 2 A.
     QTest::mouseClick(control<QPushButton>(*window, "Command6"), Qt::LeftButton);
-    QCOMPARE(answerer.count, 0);
+    QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(shownTexts(*window), overlay(startTexts, { { "Text2", "460" }, { "Text3", "2" } }));
     QCOMPARE(stateTexts(*window), shownTexts(*window));
 }

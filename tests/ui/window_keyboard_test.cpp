@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "tests/support/window_driver.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -187,7 +187,7 @@ void WindowKeyboardTest::returnAndEscapeRunNothing()
     QFETCH(Qt::Key, key);
 
     const auto window = support::openWindow(calc::RegionalSettings::italian());
-    support::MessageBoxAnswerer answerer;
+    support::MessageBoxCloser boxes;
     // Every button would change a field here, or report the empty current.
     support::typeInto(control<QLineEdit>(*window, "Text2"), "460");
     support::typeInto(control<QLineEdit>(*window, "Text1"), "3");
@@ -203,7 +203,7 @@ void WindowKeyboardTest::returnAndEscapeRunNothing()
     QCOMPARE(control<QLineEdit>(*window, "Text1")->text(), "3");
     QCOMPARE(control<QLineEdit>(*window, "Text2")->text(), "460");
     QCOMPARE(control<QLineEdit>(*window, "Text3")->text(), "");
-    QCOMPARE(answerer.count, 0);
+    QCOMPARE(boxes.texts(), QStringList());
     QVERIFY(window->isVisible());
 }
 

@@ -1,4 +1,4 @@
-#include "window_test_support.h"
+#include "tests/support/window_driver.h"
 
 #include <QGroupBox>
 #include <QImage>
@@ -157,11 +157,8 @@ void WindowLayoutTest::window()
         QVERIFY2(control<QLabel>(window, label)->wordWrap(), label);
 
     // Screen readers announce a text box by the label beside it.
-    const QList<std::pair<QString, QString>> names { { "Text1", "CDT percentuale" },
-        { "Text2", "Potenza Watt" }, { "Text3", "Corrente Ampere" }, { "Text4", "Lunghezza linea" },
-        { "Text5", "Sezione linea mmq" } };
-    for (const auto& [box, name] : names)
-        QCOMPARE(control<QLineEdit>(window, box)->accessibleName(), name);
+    for (const support::TextBox& box : support::textBoxes)
+        QCOMPARE(control<QLineEdit>(window, box.name)->accessibleName(), box.label);
 
     // The tooltips carry the formulas with their fixed numbers, and the length's meaning.
     QVERIFY(control<QWidget>(window, "Command1")->toolTip().contains("1,73"));

@@ -1,26 +1,31 @@
-#include "window_driver.h"
+#include "tests/support/window_driver.h"
 
 #include "calc/calculations.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
-namespace robustness {
+namespace support {
 
 namespace {
 
-template <typename T> T* find(QWidget& window, const char* name)
+template <typename T> T* find(QWidget& window, const QString& name)
 {
-    T* widget = window.findChild<T*>(QString::fromLatin1(name));
+    T* widget = control<T>(window, name);
     if (!widget)
-        qFatal("the window has no %s named %s", T::staticMetaObject.className(), name);
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), qPrintable(name));
     return widget;
+}
+
+// The options of one choice, found by name, with the choice each stands for.
+template <typename Choice>
+std::vector<std::pair<QRadioButton*, Choice>> optionGroup(QWidget& window, const QStringList& names)
+{
+    std::vector<std::pair<QRadioButton*, Choice>> group;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        group.emplace_back(find<QRadioButton>(window, names[i]), static_cast<Choice>(i));
+    return group;
 }
 
 template <typename Choice>
@@ -49,35 +54,50 @@ QRadioButton* optionOf(const std::vector<std::pair<QRadioButton*, Choice>>& grou
 
 } // namespace
 
+std::unique_ptr<ui::MainWindow> openWindow(calc::RegionalSettings settings)
+{
+    auto window = std::make_unique<ui::MainWindow>(std::move(settings));
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("the window did not become active");
+    return window;
+}
+
+QStringList checkedOptions(QWidget& window)
+{
+    QStringList names;
+    for (QRadioButton* option : window.findChildren<QRadioButton*>())
+        if (option->isChecked())
+            names << option->objectName();
+    names.sort();
+    return names;
+}
+
+QStringList optionsOf(const calc::CalcState& state)
+{
+    QStringList names { systemOptions.at(static_cast<int>(state.systemKind)),
+        voltageOptions.at(static_cast<int>(state.voltageChoice)),
+        powerFactorOptions.at(static_cast<int>(state.powerFactorChoice)) };
+    names.sort();
+    return names;
+}
+
 Controls::Controls(QWidget& window)
     : window(window)
 {
     using enum Command;
-    using enum calc::VoltageChoice;
-    using enum calc::PowerFactorChoice;
-    texts = { find<QLineEdit>(window, "Text1"), find<QLineEdit>(window, "Text2"),
-        find<QLineEdit>(window, "Text3"), find<QLineEdit>(window, "Text4"),
-        find<QLineEdit>(window, "Text5") };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = find<QLineEdit>(window, textBoxes[i].name);
     buttons = { { find<QPushButton>(window, "Command1"), Potenza },
         { find<QPushButton>(window, "Command6"), Corrente },
         { find<QPushButton>(window, "Command2"), Cdt },
         { find<QPushButton>(window, "Command3"), ClearCurrent },
         { find<QPushButton>(window, "Command5"), ClearPower },
         { find<QPushButton>(window, "Command7"), ClearCdt } };
-    systems = { { find<QRadioButton>(window, "Option2"), calc::SystemKind::Trifase },
-        { find<QRadioButton>(window, "Option1"), calc::SystemKind::Monofase } };
-    voltages = { { find<QRadioButton>(window, "Option10"), V400 },
-        { find<QRadioButton>(window, "Option11"), V230 },
-        { find<QRadioButton>(window, "Option12"), V110 },
-        { find<QRadioButton>(window, "Option13"), V24 },
-        { find<QRadioButton>(window, "Option14"), V12 } };
-    powerFactors = { { find<QRadioButton>(window, "Option3"), Cosfi1 },
-        { find<QRadioButton>(window, "Option4"), Cosfi095 },
-        { find<QRadioButton>(window, "Option5"), Cosfi09 },
-        { find<QRadioButton>(window, "Option6"), Cosfi085 },
-        { find<QRadioButton>(window, "Option7"), Cosfi08 },
-        { find<QRadioButton>(window, "Option8"), Cosfi07 },
-        { find<QRadioButton>(window, "Option9"), Cosfi06 } };
+    systems = optionGroup<calc::SystemKind>(window, systemOptions);
+    voltages = optionGroup<calc::VoltageChoice>(window, voltageOptions);
+    powerFactors = optionGroup<calc::PowerFactorChoice>(window, powerFactorOptions);
     for (const char* name : { "Label1(0)", "Label2", "Label3", "Label4", "Label6", "Frame1",
              "Frame2", "Shape1(0)", "Shape1(1)", "Shape3", "Image1" })
         all.push_back(find<QWidget>(window, name));
@@ -143,37 +163,55 @@ bool runOnModel(Command command, calc::CalcState& state, const calc::NumberText&
     return false;
 }
 
+MessageBoxCloser::MessageBoxCloser(CloseBy way)
+    : MessageBoxCloser(CloseWay([way] { return way; }))
+{
+}
+
+MessageBoxCloser::MessageBoxCloser(CloseWay closeWay)
+    : m_closeWay(std::move(closeWay))
+{
+    // A modal box runs its own event loop inside the action; the timer fires in that loop.
+    m_timer.setInterval(0);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { closeOpenBoxes(); });
+    m_timer.start();
+}
+
+void MessageBoxCloser::closeOpenBoxes()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box || !box->isVisible())
+            continue;
+        m_closed.push_back({ box->windowTitle(), box->text(), box->icon() });
+        switch (m_closeWay()) {
+        case CloseBy::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case CloseBy::Return: QTest::keyClick(box, Qt::Key_Return); break;
+        case CloseBy::FirstButton:
+            if (!box->buttons().isEmpty())
+                QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+            break;
+        }
+        if (box->isVisible())
+            qFatal("a message box would not close: %s", qPrintable(box->text()));
+    }
+}
+
+QStringList MessageBoxCloser::texts() const
+{
+    QStringList texts;
+    for (const ClosedBox& box : m_closed)
+        texts << box.text;
+    return texts;
+}
+
 QStringList closingMessageBoxes(const std::function<void()>& action, const CloseWay& closeWay)
 {
-    QStringList closed;
-    auto closeOpenBoxes = [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (!box || !box->isVisible())
-                continue;
-            closed << box->text();
-            switch (closeWay()) {
-            case 0: QTest::keyClick(box, Qt::Key_Escape); break;
-            case 1: QTest::keyClick(box, Qt::Key_Return); break;
-            default:
-                if (!box->buttons().isEmpty())
-                    QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
-                break;
-            }
-            if (box->isVisible())
-                qFatal("a message box would not close: %s", qPrintable(box->text()));
-        }
-    };
-    // A modal box runs its own event loop inside the action; the timer fires in that loop.
-    QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, closeOpenBoxes);
-    closer.start();
+    MessageBoxCloser closer(closeWay);
     action();
     QCoreApplication::processEvents();
-    closer.stop();
-    closeOpenBoxes();
-    return closed;
+    closer.closeOpenBoxes();
+    return closer.texts();
 }
 
 bool modalLeftOpen()
@@ -196,7 +234,7 @@ void typeText(QWidget* widget, const QString& text)
     }
 }
 
-void retype(QLineEdit* field, const QString& text)
+void typeInto(QLineEdit* field, const QString& text)
 {
     click(field);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -218,4 +256,4 @@ void click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-} // namespace robustness
+} // namespace support
