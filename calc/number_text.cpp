@@ -52,9 +52,13 @@ inline bool consume(std::string_view& text, std::string_view token)
 // Copies the run of digits at the front of `text` to `out`, returning the end of the copy.
 inline char* copyDigits(std::string_view& text, char* out)
 {
+    // Through locals: a store through `out` could alias `text` itself, which would make the
+    // compiler reload its size and data at every digit.
+    const char* const in = text.data();
+    const std::size_t size = text.size();
     std::size_t n = 0;
-    while (n < text.size() && isDigit(text[n])) {
-        out[n] = text[n];
+    while (n < size && isDigit(in[n])) {
+        out[n] = in[n];
         ++n;
     }
     text.remove_prefix(n);
