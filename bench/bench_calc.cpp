@@ -90,40 +90,23 @@ void toNumber(benchmark::State& state)
 }
 BENCHMARK(toNumber);
 
-void corrente(benchmark::State& state)
-{
-    calc::CalcState s;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        s.Text2 = commaTexts[i++ & 4095];
-        benchmark::DoNotOptimize(calc::corrente(s, italian));
-    }
-}
-BENCHMARK(corrente);
-
-void ampere(benchmark::State& state)
-{
-    calc::CalcState s;
-    std::size_t i = 0;
-    for (auto _ : state) {
-        s.Text3 = commaTexts[i++ & 4095];
-        benchmark::DoNotOptimize(calc::ampere(s, italian));
-    }
-}
-BENCHMARK(ampere);
-
-void caduta(benchmark::State& state)
+// One operation with a new text in the field it reads, from the same values as the conversions.
+template <calc::CommandResult (*command)(calc::CalcState&, const calc::NumberText&),
+    calc::Field input>
+void operation(benchmark::State& state)
 {
     calc::CalcState s;
     s.Text4 = "35";
     s.Text5 = "2,5";
     std::size_t i = 0;
     for (auto _ : state) {
-        s.Text3 = commaTexts[i++ & 4095];
-        benchmark::DoNotOptimize(calc::caduta(s, italian));
+        s.text(input) = commaTexts[i++ & 4095];
+        benchmark::DoNotOptimize(command(s, italian));
     }
 }
-BENCHMARK(caduta);
+BENCHMARK(operation<calc::corrente, calc::Field::Text2>)->Name("corrente");
+BENCHMARK(operation<calc::ampere, calc::Field::Text3>)->Name("ampere");
+BENCHMARK(operation<calc::caduta, calc::Field::Text3>)->Name("caduta");
 
 // Collects the median time of each benchmark, so the ratios to the bare calls can be printed.
 class RatioReporter : public benchmark::ConsoleReporter
