@@ -75,8 +75,11 @@ TEST_P(Operation, WritesItsResultAndNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Operation,
-    testing::Values(OperationCase { "corrente initial", it, corrente, CalcState {}, CalcState {} },
-        OperationCase { "ampere initial", it, ampere, CalcState {}, CalcState {} },
+    testing::Values(
+        OperationCase { "corrente initial", it, corrente,
+            with(CalcState {}, { { F::Text1, "3" }, { F::Text3, "8" } }), CalcState {} },
+        OperationCase {
+            "ampere initial", it, ampere, with(CalcState {}, { { F::Text2, "8" } }), CalcState {} },
         OperationCase {
             "caduta initial", it, caduta, CalcState {}, with(CalcState {}, { { F::Text1, "0" } }) },
         OperationCase { "corrente 460 W at 230 V empties the drop", it, corrente, mono230,
@@ -102,8 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, Operation,
         OperationCase { "caduta three-phase en", en, caduta, dropEn,
             with(dropEn, { { F::Text1, "1.42725" } }) }));
 
-// Rows whose last digit shown depends on the order and grouping of the products and quotients:
-// any other grouping of the same formula shows another digit.
+// Rows whose last digit shown depends on the order and grouping of the products and quotients.
+// With the rows above they tell each formula from its regroupings: the divisor of corrente
+// grouped another way, the four factors of ampere in any other grouping, and caduta with any of
+// its three steps regrouped, (0.022 / S) * L among them.
 INSTANTIATE_TEST_SUITE_P(Grouping, Operation,
     testing::Values(OperationCase { "corrente divides once by the product", it, corrente,
                         state(Monofase, V110, Cosfi08, { { F::Text2, "4" } }),
@@ -113,10 +118,18 @@ INSTANTIATE_TEST_SUITE_P(Grouping, Operation,
             state(Trifase, V110, Cosfi07, { { F::Text2, "1" } }),
             state(Trifase, V110, Cosfi07,
                 { { F::Text2, "1" }, { F::Text3, "0,00750694392312889" } }) },
+        OperationCase { "corrente multiplies by c last", it, corrente,
+            state(Trifase, V400, Cosfi09, { { F::Text2, "6" } }),
+            state(Trifase, V400, Cosfi09,
+                { { F::Text2, "6" }, { F::Text3, "0,00963391136801541" } }) },
         OperationCase { "ampere multiplies V by I first", it, ampere,
             state(Trifase, V110, Cosfi06, { { F::Text3, "2,11221259938854" } }),
             state(Trifase, V110, Cosfi06,
                 { { F::Text3, "2,11221259938854" }, { F::Text2, "241,172434598184" } }) },
+        OperationCase { "ampere multiplies by c, then by k", it, ampere,
+            state(Trifase, V110, Cosfi095, { { F::Text3, "0,0262743037309511" } }),
+            state(Trifase, V110, Cosfi095,
+                { { F::Text3, "0,0262743037309511" }, { F::Text2, "4,75" } }) },
         OperationCase { "caduta multiplies k by I first", it, caduta,
             state(Trifase, V230, Cosfi1, { { F::Text3, "4,3" } }),
             state(Trifase, V230, Cosfi1,
@@ -124,8 +137,13 @@ INSTANTIATE_TEST_SUITE_P(Grouping, Operation,
         OperationCase { "caduta divides 0.022 L by S", it, caduta,
             state(Trifase, V110, Cosfi1, { { F::Text3, "4,3" }, { F::Text5, "1,5" } }),
             state(Trifase, V110, Cosfi1,
-                { { F::Text3, "4,3" }, { F::Text5, "1,5" },
-                    { F::Text1, "0,0991866666666667" } }) }));
+                { { F::Text3, "4,3" }, { F::Text5, "1,5" }, { F::Text1, "0,0991866666666667" } }) },
+        OperationCase { "caduta multiplies 0.022 by L before dividing", it, caduta,
+            state(Monofase, V230, Cosfi1,
+                { { F::Text3, "18" }, { F::Text4, "3" }, { F::Text5, "1,5" } }),
+            state(Monofase, V230, Cosfi1,
+                { { F::Text3, "18" }, { F::Text4, "3" }, { F::Text5, "1,5" },
+                    { F::Text1, "0,344347826086957" } }) }));
 
 // Failures stop at the failing step: the output keeps its text, earlier changes stay, and the
 // error names the field the window must point at.

@@ -209,7 +209,7 @@ TEST_P(RoundTrip, TextReadsBackAsTheValueRoundedToFifteenDigits)
     std::mt19937_64 random(20261222);
     int checked = 0;
     for (int i = 0; i < 100000; ++i) {
-        double x = std::bit_cast<double>(random());
+        auto x = std::bit_cast<double>(random());
         if (i % 2 == 1) // every other one of a size that electricians meet
             x = std::ldexp(static_cast<double>(random() >> 11), -40) * (i % 4 == 1 ? 1 : -1);
         if (!std::isfinite(x))

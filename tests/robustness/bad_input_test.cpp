@@ -92,7 +92,8 @@ private slots:
         else
             typeInto(box, text);
         auto before = controls.shown();
-        QVERIFY(before);
+        if (!before)
+            QFAIL("a group has not exactly one option checked");
         QCOMPARE(QString::fromStdString(before->text(field)), text.left(box->maxLength()));
 
         const QStringList reports = closingMessageBoxes([&] { click(controls.button(command)); });

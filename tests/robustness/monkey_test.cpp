@@ -261,8 +261,8 @@ private:
     bool check(QWidget* focusBefore, QWidget* target)
     {
         const auto shown = m_controls.shown();
-        if (!expect(shown.has_value(), "a group has not exactly one option checked"))
-            return false;
+        if (!shown)
+            return expect(false, "a group has not exactly one option checked");
         checks += 3;
 
         int failures = 0;

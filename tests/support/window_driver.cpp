@@ -23,6 +23,7 @@ template <typename Choice>
 std::vector<std::pair<QRadioButton*, Choice>> optionGroup(QWidget& window, const QStringList& names)
 {
     std::vector<std::pair<QRadioButton*, Choice>> group;
+    group.reserve(names.size());
     for (qsizetype i = 0; i < names.size(); ++i)
         group.emplace_back(find<QRadioButton>(window, names[i]), static_cast<Choice>(i));
     return group;
