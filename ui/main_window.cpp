@@ -4,6 +4,7 @@
 #include "ui/build_controls.h"
 #include "ui/design.h"
 #include "ui/failure_message.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,9 +32,8 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     setFixedSize(
         design::toPixels(design::clientArea.width), design::toPixels(design::clientArea.height));
 
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    // A fixed light design: a dark desktop palette would put light texts on its white.
+    setPalette(lightPalette());
     // The layout was drawn for an 8-point dialog font; larger ones would not fit the controls.
     QFont dialogFont = QApplication::font(this);
     dialogFont.setPointSizeF(8);
