@@ -48,10 +48,17 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     connect(m_controls.Command5, &QPushButton::clicked, this, &MainWindow::clearPower);
     connect(m_controls.Command7, &QPushButton::clicked, this, &MainWindow::clearVoltageDrop);
 
-    connect(m_controls.systemGroup, &QButtonGroup::idClicked, this, &MainWindow::selectSystem);
-    connect(m_controls.voltageGroup, &QButtonGroup::idClicked, this, &MainWindow::selectVoltage);
-    connect(m_controls.powerFactorGroup, &QButtonGroup::idClicked, this,
-        &MainWindow::selectPowerFactor);
+    // Toggled, not clicked: a screen reader's Toggle action and setChecked click nothing.
+    // showState checks only the state's own choices, so it is safe.
+    const auto follow = [this](QButtonGroup* group, void (MainWindow::*select)(int)) {
+        connect(group, &QButtonGroup::idToggled, this, [this, select](int choice, bool checked) {
+            if (checked)
+                (this->*select)(choice);
+        });
+    };
+    follow(m_controls.systemGroup, &MainWindow::selectSystem);
+    follow(m_controls.voltageGroup, &MainWindow::selectVoltage);
+    follow(m_controls.powerFactorGroup, &MainWindow::selectPowerFactor);
 
     const auto boxes = textBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {

@@ -30,6 +30,8 @@ private slots:
     void typingChangesOnlyItsField();
     void accessibleEditsReachTheState_data();
     void accessibleEditsReachTheState();
+    void selectionsReachTheStateHoweverMade_data();
+    void selectionsReachTheStateHoweverMade();
     void closingEndsTheEventLoopWithStatusZero();
 };
 
@@ -396,6 +398,56 @@ void WindowBindingTest::accessibleEditsReachTheState()
     QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(shownTexts(*window), overlay(startTexts, { { "Text2", "460" }, { "Text3", "2" } }));
     QCOMPARE(stateTexts(*window), shownTexts(*window));
+}
+
+// A screen reader selects an option through its Toggle action, which checks it without a
+// click; a program may check one from code. Either way the next command must use it, and the
+// window must not flip the option back.
+void WindowBindingTest::selectionsReachTheStateHoweverMade_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("accessible");
+
+    QTest::newRow("Toggle action on Monofase") << "Option1" << true;
+    QTest::newRow("Toggle action on 400 V") << "Option10" << true;
+    QTest::newRow("Toggle action on Cosfi 0,8") << "Option7" << true;
+    QTest::newRow("setChecked on 24 V") << "Option13" << false;
+    QTest::newRow("setChecked on Cosfi 0,6") << "Option9" << false;
+}
+
+void WindowBindingTest::selectionsReachTheStateHoweverMade()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, accessible);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::MessageBoxCloser boxes;
+    support::typeInto(control<QLineEdit>(*window, "Text2"), "460");
+    auto* chosen = control<QRadioButton>(*window, option);
+    if (accessible) {
+        QAccessibleActionInterface* actions
+            = QAccessible::queryAccessibleInterface(chosen)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    } else {
+        chosen->setChecked(true);
+    }
+    QVERIFY(chosen->isChecked());
+
+    const support::Controls controls(*window);
+    std::optional<calc::CalcState> expected = controls.shown();
+    QVERIFY(expected);
+    QVERIFY(window->state() == *expected);
+    QVERIFY(support::runOnModel(support::Command::Corrente, *expected,
+        calc::NumberText(calc::RegionalSettings::italian())));
+
+    QTest::mouseClick(control<QPushButton>(*window, "Command6"), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList());
+    QVERIFY(chosen->isChecked());
+    QVERIFY(controls.shown() == expected);
+    QVERIFY(window->state() == *expected);
+    QVERIFY(QAccessible::queryAccessibleInterface(chosen)->state().checked);
 }
 
 void WindowBindingTest::closingEndsTheEventLoopWithStatusZero()
