@@ -1,6 +1,7 @@
 #include "ui/build_controls.h"
 
 #include "ui/artwork.h"
+#include "ui/button_keys.h"
 #include "ui/design.h"
 #include "ui/frame.h"
 #include "ui/option_groups.h"
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -179,6 +181,7 @@ Form1Controls buildControls(QWidget* window)
     c.powerFactorGroup = optionGroup(
         window, { c.Option3, c.Option4, c.Option5, c.Option6, c.Option7, c.Option8, c.Option9 });
     styleOptions(window, window->findChildren<QRadioButton*>());
+    pressOnEnter(window, window->findChildren<QPushButton*>());
 
     QPalette powerPalette = c.Text2->palette();
     powerPalette.setColor(QPalette::Base, QColor(192, 255, 192));
