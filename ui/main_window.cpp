@@ -153,8 +153,11 @@ void MainWindow::showState()
     const auto boxes = textBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QString text = QString::fromStdString(m_state.text(static_cast<calc::Field>(i)));
-        if (boxes[i]->text() != text)
+        if (boxes[i]->text() != text) {
             boxes[i]->setText(text);
+            // setText leaves the caret at the end and scrolls a long result to its last digits.
+            boxes[i]->home(false);
+        }
     }
     m_controls.systemGroup->button(static_cast<int>(m_state.systemKind))->setChecked(true);
     m_controls.voltageGroup->button(static_cast<int>(m_state.voltageChoice))->setChecked(true);

@@ -24,6 +24,9 @@ private slots:
     void commands();
     void failures_data();
     void failures();
+    void resultsShowTheirStart_data();
+    void resultsShowTheirStart();
+    void typingKeepsTheCaretAtTheEnd();
     void options_data();
     void options();
     void typingChangesOnlyItsField_data();
@@ -262,6 +265,80 @@ void WindowBindingTest::failures()
     QCOMPARE(window->focusWidget(), faulty);
     QCOMPARE(faulty->selectedText(), faulty->text());
     QCOMPARE(faulty->hasSelectedText(), !faulty->text().isEmpty());
+}
+
+// A result wider than its field is shown from its first digit, as a text box shows a text set
+// into it: the field's left part must look as a field holding only that start does.
+void WindowBindingTest::resultsShowTheirStart_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Texts>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("current: Trifase 400 V Cosfi 0,9, 10000 W")
+        << QStringList { "Option10", "Option5" } << Texts { { "Text2", "10000" } } << "Command6"
+        << "Text3"
+        << "16,0565189466924"
+        << "16,";
+    QTest::newRow("drop: Monofase 230 V, 10 A, 4 m, 3 mmq")
+        << QStringList { "Option1" }
+        << Texts { { "Text3", "10" }, { "Text4", "4" }, { "Text5", "3" } } << "Command2"
+        << "Text1"
+        << "0,127536231884058"
+        << "0,1";
+    QTest::newRow("power: Trifase 400 V Cosfi 0,85, 1,23456789 A")
+        << QStringList { "Option10", "Option6" } << Texts { { "Text3", "1,23456789" } }
+        << "Command1"
+        << "Text2"
+        << "726,172832898"
+        << "72";
+}
+
+void WindowBindingTest::resultsShowTheirStart()
+{
+    QFETCH(QStringList, options);
+    QFETCH(Texts, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, result);
+    QFETCH(QString, start);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::MessageBoxCloser boxes;
+    for (const QString& name : options)
+        QTest::mouseClick(control<QRadioButton>(*window, name), Qt::LeftButton);
+    typeAll(*window, typed);
+    QTest::mouseClick(control<QPushButton>(*window, button), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList());
+
+    auto* shown = control<QLineEdit>(*window, field);
+    QCOMPARE(shown->text(), result);
+    QVERIFY(!shown->hasFocus());
+    QVERIFY(shown->fontMetrics().horizontalAdvance(result) > shown->width());
+
+    // A hidden field beside it, so that it takes the same font, colours and style.
+    const auto reference = std::make_unique<QLineEdit>(start, window.get());
+    reference->setPalette(shown->palette());
+    reference->setGeometry(shown->geometry());
+    const QRect left(0, 0, shown->fontMetrics().horizontalAdvance(start) + 2, shown->height());
+    const auto picture = [&left](QWidget& widget) {
+        return widget.grab(left).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(picture(*shown), picture(*reference));
+}
+
+// Typing keeps the usual caret: it stays after the last character typed.
+void WindowBindingTest::typingKeepsTheCaretAtTheEnd()
+{
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    auto* power = control<QLineEdit>(*window, "Text2");
+    const QString typed = "1234567890,123456789";
+    support::typeInto(power, typed);
+    QCOMPARE(power->text(), typed);
+    QCOMPARE(power->cursorPosition(), typed.size());
 }
 
 // Each option selects its choice and deselects the others of its group only; selecting runs
