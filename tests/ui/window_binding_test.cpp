@@ -1,6 +1,7 @@
 #include "tests/support/window_driver.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -33,6 +34,8 @@ private slots:
     void typingChangesOnlyItsField();
     void accessibleEditsReachTheState_data();
     void accessibleEditsReachTheState();
+    void pastedValuesAreNumbers_data();
+    void pastedValuesAreNumbers();
     void selectionsReachTheStateHoweverMade_data();
     void selectionsReachTheStateHoweverMade();
     void closingEndsTheEventLoopWithStatusZero();
@@ -474,6 +477,42 @@ void WindowBindingTest::accessibleEditsReachTheState()
     QTest::mouseClick(control<QPushButton>(*window, "Command6"), Qt::LeftButton);
     QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(shownTexts(*window), overlay(startTexts, { { "Text2", "460" }, { "Text3", "2" } }));
+    QCOMPARE(stateTexts(*window), shownTexts(*window));
+}
+
+// Values copied from a spreadsheet cell or a web page end in a line break and often carry
+// no-break spaces: pasted through the clipboard into the power field, each is the number.
+void WindowBindingTest::pastedValuesAreNumbers_data()
+{
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("spaces") << " 460 ";
+    QTest::newRow("LF from a spreadsheet cell") << "460\n";
+    QTest::newRow("CR LF from a spreadsheet on Windows") << "460\r\n";
+    QTest::newRow("tab and LF") << "\t460\t\n";
+    QTest::newRow("no-break spaces from a web page") << "\u00A0460\u00A0";
+    QTest::newRow("narrow no-break and thin spaces") << "\u202F460\u2009";
+    QTest::newRow("no-break space and CR LF") << "460\u00A0\r\n";
+}
+
+void WindowBindingTest::pastedValuesAreNumbers()
+{
+    QFETCH(QString, pasted);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::MessageBoxCloser boxes;
+    QTest::mouseClick(control<QRadioButton>(*window, "Option1"), Qt::LeftButton);
+    auto* power = control<QLineEdit>(*window, "Text2");
+    support::pasteOver(power, pasted);
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+    // The field keeps what was pasted, and the state reads what the field holds.
+    QCOMPARE(power->text(), pasted);
+    QCOMPARE(QString::fromStdString(window->state().Text2), pasted);
+
+    // Monofase 230 V Cosfi 1: 460 W -> 2 A.
+    QTest::mouseClick(control<QPushButton>(*window, "Command6"), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(shownTexts(*window), overlay(startTexts, { { "Text2", pasted }, { "Text3", "2" } }));
     QCOMPARE(stateTexts(*window), shownTexts(*window));
 }
 
