@@ -114,9 +114,14 @@ void describe(Form1Controls& c, QWidget* window)
     c.Label3->setToolTip(length);
     c.Text4->setToolTip(length);
 
-    c.Command3->setAccessibleDescription(QStringLiteral("Riporta a 0 Corrente Ampere"));
-    c.Command5->setAccessibleDescription(QStringLiteral("Riporta a 0 Potenza Watt"));
-    c.Command7->setAccessibleDescription(QStringLiteral("Svuota CDT percentuale"));
+    // Three buttons read "Clear": the tooltip and the description name the field each resets.
+    for (const auto& [clear, resets] :
+        { std::pair { c.Command3, QStringLiteral("Riporta a 0 Corrente Ampere") },
+            std::pair { c.Command5, QStringLiteral("Riporta a 0 Potenza Watt") },
+            std::pair { c.Command7, QStringLiteral("Svuota CDT percentuale") } }) {
+        clear->setToolTip(resets);
+        clear->setAccessibleDescription(resets);
+    }
 }
 
 } // namespace

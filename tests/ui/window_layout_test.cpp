@@ -1,5 +1,6 @@
 #include "tests/support/window_driver.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -116,7 +117,8 @@ void WindowLayoutTest::design()
         shown = frame->title();
     QCOMPARE(shown, caption);
 
-    // None is the window's default button (Enter), nor clicks itself on Enter.
+    // None is the window's default button (Enter), nor an auto-default one that would become
+    // it; Return and Enter press a focused button all the same.
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
@@ -166,6 +168,16 @@ void WindowLayoutTest::window()
     QVERIFY(control<QWidget>(window, "Command2")->toolTip().contains("0,022 Ω·mm²/m"));
     QVERIFY(control<QWidget>(window, "Label3")->toolTip().contains("andata e ritorno"));
     QVERIFY(control<QWidget>(window, "Text4")->toolTip().contains("andata e ritorno"));
+
+    // The three Clear buttons are told apart by the field each resets, on screen and aloud.
+    for (const auto& [name, resets] : { std::pair { "Command3", "Riporta a 0 Corrente Ampere" },
+             std::pair { "Command5", "Riporta a 0 Potenza Watt" },
+             std::pair { "Command7", "Svuota CDT percentuale" } }) {
+        auto* clear = control<QWidget>(window, name);
+        QCOMPARE(clear->toolTip(), resets);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(clear)->text(QAccessible::Description), resets);
+    }
 }
 
 // What the window looks like where its colours and outlines are set, read from its picture.
