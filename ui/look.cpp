@@ -1,5 +1,7 @@
 #include "ui/look.h"
 
+#include <QFontDatabase>
+
 namespace ui {
 
 QPalette lightPalette()
@@ -30,6 +32,20 @@ QPalette lightPalette()
     palette.setColor(QPalette::Disabled, QPalette::Base, button);
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
     return palette;
+}
+
+QFont dialogFont(const QFont& desktop)
+{
+    QFont font = desktop;
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : { "Liberation Sans", "Tahoma", "Segoe UI" }) {
+        if (installed.contains(QLatin1String(family))) {
+            font.setFamily(QString::fromLatin1(family));
+            break;
+        }
+    }
+    font.setPointSizeF(8);
+    return font;
 }
 
 } // namespace ui

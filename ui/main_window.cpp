@@ -34,10 +34,9 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
 
     // A fixed light design: a dark desktop palette would put light texts on its white.
     setPalette(lightPalette());
-    // The layout was drawn for an 8-point dialog font; larger ones would not fit the controls.
-    QFont dialogFont = QApplication::font(this);
-    dialogFont.setPointSizeF(8);
-    setFont(dialogFont);
+    // The layout was drawn for a narrow 8-point dialog font; wider or larger ones would wrap
+    // captions onto the controls below them.
+    setFont(dialogFont(QApplication::font(this)));
 
     m_controls = buildControls(this);
 
