@@ -9,11 +9,12 @@ namespace ui {
 
 bool installToolkitTranslation(const QString& directory)
 {
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    auto translator = std::make_unique<QTranslator>();
     if (!translator->load(QStringLiteral("qtbase_it"), directory)
         || !QCoreApplication::installTranslator(translator.get()))
         return false;
-    translator.release(); // owned by the application
+    // The application owns it from here, to its end.
+    translator.release()->setParent(QCoreApplication::instance());
     return true;
 }
 

@@ -118,7 +118,7 @@ QRect textArea(QWidget* widget)
         area = widget->rect().adjusted(3, 3, -3, -3);
     }
     area &= widget->rect();
-    return QRect(widget->mapTo(widget->window(), area.topLeft()), area.size());
+    return { widget->mapTo(widget->window(), area.topLeft()), area.size() };
 }
 
 } // namespace
