@@ -1,6 +1,7 @@
 #include "ui/build_controls.h"
 
 #include "ui/artwork.h"
+#include "ui/button_keys.h"
 #include "ui/design.h"
 #include "ui/frame.h"
 #include "ui/option_groups.h"
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -112,9 +114,14 @@ void describe(Form1Controls& c, QWidget* window)
     c.Label3->setToolTip(length);
     c.Text4->setToolTip(length);
 
-    c.Command3->setAccessibleDescription(QStringLiteral("Riporta a 0 Corrente Ampere"));
-    c.Command5->setAccessibleDescription(QStringLiteral("Riporta a 0 Potenza Watt"));
-    c.Command7->setAccessibleDescription(QStringLiteral("Svuota CDT percentuale"));
+    // Three buttons read "Clear": the tooltip and the description name the field each resets.
+    for (const auto& [clear, resets] :
+        { std::pair { c.Command3, QStringLiteral("Riporta a 0 Corrente Ampere") },
+            std::pair { c.Command5, QStringLiteral("Riporta a 0 Potenza Watt") },
+            std::pair { c.Command7, QStringLiteral("Svuota CDT percentuale") } }) {
+        clear->setToolTip(resets);
+        clear->setAccessibleDescription(resets);
+    }
 }
 
 } // namespace
@@ -179,6 +186,7 @@ Form1Controls buildControls(QWidget* window)
     c.powerFactorGroup = optionGroup(
         window, { c.Option3, c.Option4, c.Option5, c.Option6, c.Option7, c.Option8, c.Option9 });
     styleOptions(window, window->findChildren<QRadioButton*>());
+    pressOnEnter(window, window->findChildren<QPushButton*>());
 
     QPalette powerPalette = c.Text2->palette();
     powerPalette.setColor(QPalette::Base, QColor(192, 255, 192));

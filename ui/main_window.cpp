@@ -4,6 +4,7 @@
 #include "ui/build_controls.h"
 #include "ui/design.h"
 #include "ui/failure_message.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,13 +32,11 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     setFixedSize(
         design::toPixels(design::clientArea.width), design::toPixels(design::clientArea.height));
 
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    // The layout was drawn for an 8-point dialog font; larger ones would not fit the controls.
-    QFont dialogFont = QApplication::font(this);
-    dialogFont.setPointSizeF(8);
-    setFont(dialogFont);
+    // A fixed light design: a dark desktop palette would put light texts on its white.
+    setPalette(lightPalette());
+    // The layout was drawn for a narrow 8-point dialog font; wider or larger ones would wrap
+    // captions onto the controls below them.
+    setFont(dialogFont(QApplication::font(this)));
 
     m_controls = buildControls(this);
 
@@ -48,10 +47,17 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     connect(m_controls.Command5, &QPushButton::clicked, this, &MainWindow::clearPower);
     connect(m_controls.Command7, &QPushButton::clicked, this, &MainWindow::clearVoltageDrop);
 
-    connect(m_controls.systemGroup, &QButtonGroup::idClicked, this, &MainWindow::selectSystem);
-    connect(m_controls.voltageGroup, &QButtonGroup::idClicked, this, &MainWindow::selectVoltage);
-    connect(m_controls.powerFactorGroup, &QButtonGroup::idClicked, this,
-        &MainWindow::selectPowerFactor);
+    // Toggled, not clicked: a screen reader's Toggle action and setChecked click nothing.
+    // showState checks only the state's own choices, so it is safe.
+    const auto follow = [this](QButtonGroup* group, void (MainWindow::*select)(int)) {
+        connect(group, &QButtonGroup::idToggled, this, [this, select](int choice, bool checked) {
+            if (checked)
+                (this->*select)(choice);
+        });
+    };
+    follow(m_controls.systemGroup, &MainWindow::selectSystem);
+    follow(m_controls.voltageGroup, &MainWindow::selectVoltage);
+    follow(m_controls.powerFactorGroup, &MainWindow::selectPowerFactor);
 
     const auto boxes = textBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -146,8 +152,11 @@ void MainWindow::showState()
     const auto boxes = textBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const QString text = QString::fromStdString(m_state.text(static_cast<calc::Field>(i)));
-        if (boxes[i]->text() != text)
+        if (boxes[i]->text() != text) {
             boxes[i]->setText(text);
+            // setText leaves the caret at the end and scrolls a long result to its last digits.
+            boxes[i]->home(false);
+        }
     }
     m_controls.systemGroup->button(static_cast<int>(m_state.systemKind))->setChecked(true);
     m_controls.voltageGroup->button(static_cast<int>(m_state.voltageChoice))->setChecked(true);

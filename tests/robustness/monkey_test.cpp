@@ -50,8 +50,8 @@ struct Key
     const char* name;
 };
 
-// Editing, navigation, clipboard and undo keys, the keypad's decimal key, and keys that must do
-// nothing here (Return and Escape: the window has no default or cancel button).
+// Editing, navigation, clipboard and undo keys, the keypad's decimal key, Return and Enter
+// (which press a focused button and nothing else) and Escape (nothing: no cancel button).
 const Key specialKeys[] = {
     { Qt::Key_Backspace, Qt::NoModifier, "Backspace" },
     { Qt::Key_Delete, Qt::NoModifier, "Delete" },

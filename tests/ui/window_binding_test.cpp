@@ -1,6 +1,7 @@
 #include "tests/support/window_driver.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,12 +25,19 @@ private slots:
     void commands();
     void failures_data();
     void failures();
+    void resultsShowTheirStart_data();
+    void resultsShowTheirStart();
+    void typingKeepsTheCaretAtTheEnd();
     void options_data();
     void options();
     void typingChangesOnlyItsField_data();
     void typingChangesOnlyItsField();
     void accessibleEditsReachTheState_data();
     void accessibleEditsReachTheState();
+    void pastedValuesAreNumbers_data();
+    void pastedValuesAreNumbers();
+    void selectionsReachTheStateHoweverMade_data();
+    void selectionsReachTheStateHoweverMade();
     void closingEndsTheEventLoopWithStatusZero();
 };
 
@@ -262,6 +270,80 @@ void WindowBindingTest::failures()
     QCOMPARE(faulty->hasSelectedText(), !faulty->text().isEmpty());
 }
 
+// A result wider than its field is shown from its first digit, as a text box shows a text set
+// into it: the field's left part must look as a field holding only that start does.
+void WindowBindingTest::resultsShowTheirStart_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<Texts>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("start");
+
+    QTest::newRow("current: Trifase 400 V Cosfi 0,9, 10000 W")
+        << QStringList { "Option10", "Option5" } << Texts { { "Text2", "10000" } } << "Command6"
+        << "Text3"
+        << "16,0565189466924"
+        << "16,";
+    QTest::newRow("drop: Monofase 230 V, 10 A, 4 m, 3 mmq")
+        << QStringList { "Option1" }
+        << Texts { { "Text3", "10" }, { "Text4", "4" }, { "Text5", "3" } } << "Command2"
+        << "Text1"
+        << "0,127536231884058"
+        << "0,1";
+    QTest::newRow("power: Trifase 400 V Cosfi 0,85, 1,23456789 A")
+        << QStringList { "Option10", "Option6" } << Texts { { "Text3", "1,23456789" } }
+        << "Command1"
+        << "Text2"
+        << "726,172832898"
+        << "72";
+}
+
+void WindowBindingTest::resultsShowTheirStart()
+{
+    QFETCH(QStringList, options);
+    QFETCH(Texts, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, result);
+    QFETCH(QString, start);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::MessageBoxCloser boxes;
+    for (const QString& name : options)
+        QTest::mouseClick(control<QRadioButton>(*window, name), Qt::LeftButton);
+    typeAll(*window, typed);
+    QTest::mouseClick(control<QPushButton>(*window, button), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList());
+
+    auto* shown = control<QLineEdit>(*window, field);
+    QCOMPARE(shown->text(), result);
+    QVERIFY(!shown->hasFocus());
+    QVERIFY(shown->fontMetrics().horizontalAdvance(result) > shown->width());
+
+    // A hidden field beside it, so that it takes the same font, colours and style.
+    const auto reference = std::make_unique<QLineEdit>(start, window.get());
+    reference->setPalette(shown->palette());
+    reference->setGeometry(shown->geometry());
+    const QRect left(0, 0, shown->fontMetrics().horizontalAdvance(start) + 2, shown->height());
+    const auto picture = [&left](QWidget& widget) {
+        return widget.grab(left).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(picture(*shown), picture(*reference));
+}
+
+// Typing keeps the usual caret: it stays after the last character typed.
+void WindowBindingTest::typingKeepsTheCaretAtTheEnd()
+{
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    auto* power = control<QLineEdit>(*window, "Text2");
+    const QString typed = "1234567890,123456789";
+    support::typeInto(power, typed);
+    QCOMPARE(power->text(), typed);
+    QCOMPARE(power->cursorPosition(), typed.size());
+}
+
 // Each option selects its choice and deselects the others of its group only; selecting runs
 // nothing, so a result already shown stays. "Before" selects another option of the group
 // first where the option is selected at start.
@@ -396,6 +478,92 @@ void WindowBindingTest::accessibleEditsReachTheState()
     QCOMPARE(boxes.texts(), QStringList());
     QCOMPARE(shownTexts(*window), overlay(startTexts, { { "Text2", "460" }, { "Text3", "2" } }));
     QCOMPARE(stateTexts(*window), shownTexts(*window));
+}
+
+// Values copied from a spreadsheet cell or a web page end in a line break and often carry
+// no-break spaces: pasted through the clipboard into the power field, each is the number.
+void WindowBindingTest::pastedValuesAreNumbers_data()
+{
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("spaces") << " 460 ";
+    QTest::newRow("LF from a spreadsheet cell") << "460\n";
+    QTest::newRow("CR LF from a spreadsheet on Windows") << "460\r\n";
+    QTest::newRow("tab and LF") << "\t460\t\n";
+    QTest::newRow("no-break spaces from a web page") << "\u00A0460\u00A0";
+    QTest::newRow("narrow no-break and thin spaces") << "\u202F460\u2009";
+    QTest::newRow("no-break space and CR LF") << "460\u00A0\r\n";
+}
+
+void WindowBindingTest::pastedValuesAreNumbers()
+{
+    QFETCH(QString, pasted);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::MessageBoxCloser boxes;
+    QTest::mouseClick(control<QRadioButton>(*window, "Option1"), Qt::LeftButton);
+    auto* power = control<QLineEdit>(*window, "Text2");
+    support::pasteOver(power, pasted);
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+    // The field keeps what was pasted, and the state reads what the field holds.
+    QCOMPARE(power->text(), pasted);
+    QCOMPARE(QString::fromStdString(window->state().Text2), pasted);
+
+    // Monofase 230 V Cosfi 1: 460 W -> 2 A.
+    QTest::mouseClick(control<QPushButton>(*window, "Command6"), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(shownTexts(*window), overlay(startTexts, { { "Text2", pasted }, { "Text3", "2" } }));
+    QCOMPARE(stateTexts(*window), shownTexts(*window));
+}
+
+// A screen reader selects an option through its Toggle action, which checks it without a
+// click; a program may check one from code. Either way the next command must use it, and the
+// window must not flip the option back.
+void WindowBindingTest::selectionsReachTheStateHoweverMade_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("accessible");
+
+    QTest::newRow("Toggle action on Monofase") << "Option1" << true;
+    QTest::newRow("Toggle action on 400 V") << "Option10" << true;
+    QTest::newRow("Toggle action on Cosfi 0,8") << "Option7" << true;
+    QTest::newRow("setChecked on 24 V") << "Option13" << false;
+    QTest::newRow("setChecked on Cosfi 0,6") << "Option9" << false;
+}
+
+void WindowBindingTest::selectionsReachTheStateHoweverMade()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, accessible);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::MessageBoxCloser boxes;
+    support::typeInto(control<QLineEdit>(*window, "Text2"), "460");
+    auto* chosen = control<QRadioButton>(*window, option);
+    if (accessible) {
+        QAccessibleActionInterface* actions
+            = QAccessible::queryAccessibleInterface(chosen)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    } else {
+        chosen->setChecked(true);
+    }
+    QVERIFY(chosen->isChecked());
+
+    const support::Controls controls(*window);
+    std::optional<calc::CalcState> expected = controls.shown();
+    QVERIFY(expected);
+    QVERIFY(window->state() == *expected);
+    QVERIFY(support::runOnModel(support::Command::Corrente, *expected,
+        calc::NumberText(calc::RegionalSettings::italian())));
+
+    QTest::mouseClick(control<QPushButton>(*window, "Command6"), Qt::LeftButton);
+    QCOMPARE(boxes.texts(), QStringList());
+    QVERIFY(chosen->isChecked());
+    QVERIFY(controls.shown() == expected);
+    QVERIFY(window->state() == *expected);
+    QVERIFY(QAccessible::queryAccessibleInterface(chosen)->state().checked);
 }
 
 void WindowBindingTest::closingEndsTheEventLoopWithStatusZero()

@@ -7,6 +7,8 @@
 
 using support::control;
 
+Q_DECLARE_METATYPE(support::Command)
+
 class WindowKeyboardTest : public QObject
 {
     Q_OBJECT
@@ -18,8 +20,10 @@ private slots:
     void arrowKeys();
     void keypadDecimalKey_data();
     void keypadDecimalKey();
-    void returnAndEscapeRunNothing_data();
-    void returnAndEscapeRunNothing();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void fieldEnterAndEscapeRunNothing_data();
+    void fieldEnterAndEscapeRunNothing();
 };
 
 namespace {
@@ -164,34 +168,91 @@ void WindowKeyboardTest::keypadDecimalKey()
     QCOMPARE(QString::fromStdString(window->state().Text2), typed);
 }
 
-// No button is a default or cancel button: Return, Enter and Escape run nothing, in a field
-// and on a focused button alike. A window that is not a dialog never clicks a default button
-// from a field, but a default or auto-default button clicks itself on Return or Enter when it
-// has the focus, so every button is tried with the focus on it.
-void WindowKeyboardTest::returnAndEscapeRunNothing_data()
+namespace {
+
+// Every button would change a field here, or report the empty current.
+std::unique_ptr<ui::MainWindow> windowWhereEveryButtonShows()
+{
+    auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::typeInto(control<QLineEdit>(*window, "Text2"), "460");
+    support::typeInto(control<QLineEdit>(*window, "Text1"), "3");
+    support::typeInto(control<QLineEdit>(*window, "Text3"), "");
+    return window;
+}
+
+} // namespace
+
+// Return and the keypad's Enter press the button that has the focus, as Space does, and as
+// on the common desktops; a held key presses it once.
+void WindowKeyboardTest::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<support::Command>("command");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    using enum support::Command;
+    const std::pair<const char*, support::Command> buttons[]
+        = { { "Command1", Potenza }, { "Command6", Corrente }, { "Command2", Cdt },
+              { "Command3", ClearCurrent }, { "Command5", ClearPower }, { "Command7", ClearCdt } };
+    for (const auto& [name, command] : buttons) {
+        QTest::addRow("Return on %s", name) << command << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::addRow("keypad Enter on %s", name)
+            << command << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+}
+
+void WindowKeyboardTest::enterPressesTheFocusedButton()
+{
+    QFETCH(support::Command, command);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    const auto window = windowWhereEveryButtonShows();
+    support::MessageBoxCloser boxes;
+    const support::Controls controls(*window);
+    QPushButton* button = controls.button(command);
+    button->setFocus(Qt::TabFocusReason);
+    calc::CalcState expected = window->state();
+    const bool succeeds = support::runOnModel(
+        command, expected, calc::NumberText(calc::RegionalSettings::italian()));
+    QVERIFY(!(expected == window->state()) || !succeeds);
+
+    QTest::keyPress(button, key, modifiers);
+    QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
+    QApplication::sendEvent(button, &held);
+    QTest::qWait(0);
+    QTest::keyRelease(button, key, modifiers);
+    QTest::qWait(0);
+
+    QVERIFY(window->state() == expected);
+    QVERIFY(controls.shown() == expected);
+    QCOMPARE(boxes.texts().size(), succeeds ? 0 : 1);
+    QVERIFY(window->isVisible());
+}
+
+// Still no button is a default or cancel button: Return and Enter in a field run nothing, and
+// Escape runs nothing wherever the focus is.
+void WindowKeyboardTest::fieldEnterAndEscapeRunNothing_data()
 {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<Qt::Key>("key");
 
-    const std::pair<const char*, Qt::Key> keys[] = { { "Return", Qt::Key_Return },
-        { "Enter", Qt::Key_Enter }, { "Escape", Qt::Key_Escape } };
-    for (const char* focus :
-        { "Text3", "Command1", "Command6", "Command2", "Command3", "Command5", "Command7" })
-        for (const auto& [name, key] : keys)
-            QTest::addRow("%s on %s", name, focus) << focus << key;
+    for (const char* focus : { "Text3", "Text2" })
+        for (const auto& [name, key] :
+            { std::pair { "Return", Qt::Key_Return }, std::pair { "Enter", Qt::Key_Enter } })
+            QTest::addRow("%s in %s", name, focus) << focus << key;
+    for (const char* focus : { "Text3", "Text2", "Option3", "Command1", "Command6", "Command2",
+             "Command3", "Command5", "Command7" })
+        QTest::addRow("Escape on %s", focus) << focus << Qt::Key_Escape;
 }
 
-void WindowKeyboardTest::returnAndEscapeRunNothing()
+void WindowKeyboardTest::fieldEnterAndEscapeRunNothing()
 {
     QFETCH(QString, focus);
     QFETCH(Qt::Key, key);
 
-    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    const auto window = windowWhereEveryButtonShows();
     support::MessageBoxCloser boxes;
-    // Every button would change a field here, or report the empty current.
-    support::typeInto(control<QLineEdit>(*window, "Text2"), "460");
-    support::typeInto(control<QLineEdit>(*window, "Text1"), "3");
-    support::typeInto(control<QLineEdit>(*window, "Text3"), "");
     control<QWidget>(*window, focus)->setFocus(Qt::TabFocusReason);
     QCOMPARE(focusName(), focus);
     const calc::CalcState before = window->state();

@@ -1,5 +1,6 @@
 #include "tests/support/window_driver.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -22,6 +23,7 @@ private slots:
     void drawing();
     void stacking();
     void captionsFit();
+    void labelsStayClearOfOtherControls();
 };
 
 namespace {
@@ -116,7 +118,8 @@ void WindowLayoutTest::design()
         shown = frame->title();
     QCOMPARE(shown, caption);
 
-    // None is the window's default button (Enter), nor clicks itself on Enter.
+    // None is the window's default button (Enter), nor an auto-default one that would become
+    // it; Return and Enter press a focused button all the same.
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QVERIFY(!button->isDefault());
         QVERIFY(!button->autoDefault());
@@ -166,6 +169,16 @@ void WindowLayoutTest::window()
     QVERIFY(control<QWidget>(window, "Command2")->toolTip().contains("0,022 Ω·mm²/m"));
     QVERIFY(control<QWidget>(window, "Label3")->toolTip().contains("andata e ritorno"));
     QVERIFY(control<QWidget>(window, "Text4")->toolTip().contains("andata e ritorno"));
+
+    // The three Clear buttons are told apart by the field each resets, on screen and aloud.
+    for (const auto& [name, resets] : { std::pair { "Command3", "Riporta a 0 Corrente Ampere" },
+             std::pair { "Command5", "Riporta a 0 Potenza Watt" },
+             std::pair { "Command7", "Svuota CDT percentuale" } }) {
+        auto* clear = control<QWidget>(window, name);
+        QCOMPARE(clear->toolTip(), resets);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(clear)->text(QAccessible::Description), resets);
+    }
 }
 
 // What the window looks like where its colours and outlines are set, read from its picture.
@@ -292,6 +305,38 @@ void WindowLayoutTest::captionsFit()
     for (auto* frame : window.findChildren<QGroupBox*>())
         QVERIFY2(
             frame->minimumSizeHint().width() <= frame->width(), qPrintable(frame->objectName()));
+}
+
+// A label lies beneath the controls around it (the power field's under its Clear button): its
+// text, wrapped at its width in the window's own font, must end before any of them begins.
+void WindowLayoutTest::labelsStayClearOfOtherControls()
+{
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    const support::Controls controls(*window);
+
+    for (auto* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect contents = label->contentsRect();
+        const QRect lines = label->fontMetrics().boundingRect(
+            QRect(contents.topLeft(), QSize(contents.width(), 10 * contents.height())),
+            static_cast<int>(Qt::TextWordWrap | label->alignment()), label->text());
+        // From the ink of the first line's tallest letter, where the design puts it, to the foot
+        // of the last line, the room of its descenders included.
+        const QFontMetrics metrics = label->fontMetrics();
+        QRect text = lines.translated(label->pos());
+        text.setTop(text.top() + metrics.ascent() + metrics.tightBoundingRect(label->text()).top());
+        for (QWidget* other : controls.all) {
+            if (other->inherits("QLabel") || other->inherits("ui::Outline"))
+                continue;
+            const QRect area(other->mapTo(window.get(), QPoint(0, 0)), other->size());
+            QVERIFY2(!text.intersects(area),
+                qPrintable(QString("%1 (%2, %3 lines in %4) reaches into %5")
+                               .arg(label->objectName(), label->text())
+                               .arg(lines.height() / metrics.lineSpacing())
+                               .arg(QFontInfo(label->font()).family(), other->objectName())));
+        }
+    }
 }
 
 QTEST_MAIN(WindowLayoutTest)

@@ -1,0 +1,192 @@
+#include "tests/support/window_driver.h"
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QRegion>
+#include <QStyleOptionButton>
+#include <QTest>
+
+#include <cmath>
+#include <map>
+
+using support::control;
+
+// The window is a fixed light design. A dark desktop palette, set before the window is built as
+// a platform theme does, must not reach its texts; the window's message boxes still follow the
+// desktop.
+class WindowThemeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void textsReadOnADarkDesktop();
+    void messageBoxesFollowTheDesktop();
+
+private:
+    QPalette m_desktop;
+};
+
+namespace {
+
+// A dark theme as GTK's Adwaita dark gives it to Qt.
+QPalette darkPalette()
+{
+    QPalette dark(QColor(53, 53, 53), QColor(53, 53, 53));
+    for (const QPalette::ColorRole role :
+        { QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText })
+        dark.setColor(role, QColor(0xF3, 0xF3, 0xF3));
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::AlternateBase, QColor(60, 60, 60));
+    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    dark.setColor(QPalette::ToolTipBase, QColor(30, 30, 30));
+    return dark;
+}
+
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
+        + 0.0722 * channel(qBlue(rgb));
+}
+
+// The contrast ratio of two colours, from 1 (alike) to 21 (black on white).
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Reading
+{
+    QRgb background;
+    QRgb text;
+    double ratio;
+};
+
+// Within `area`, the background is the colour most pixels have, and the text the pixel that
+// stands out most from it: the core of a glyph's stroke.
+Reading read(const QImage& image, const QRegion& area)
+{
+    std::map<QRgb, int> counts;
+    for (const QRect& rect : area)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ++counts[image.pixel(x, y) | 0xFF000000];
+    Reading reading { 0, 0, 1 };
+    int most = 0;
+    for (const auto& [colour, count] : counts) {
+        if (count > most) {
+            most = count;
+            reading.background = colour;
+        }
+    }
+    for (const auto& [colour, count] : counts) {
+        if (const double ratio = contrast(colour, reading.background); ratio > reading.ratio) {
+            reading.ratio = ratio;
+            reading.text = colour;
+        }
+    }
+    return reading;
+}
+
+// Where a control draws its text, in window coordinates.
+QRect textArea(QWidget* widget)
+{
+    QRect area;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        area = label->fontMetrics().boundingRect(label->contentsRect(),
+            static_cast<int>(Qt::TextWordWrap | label->alignment()), label->text());
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+        // The title stands from 8 pixels in, over a gap in the frame's line.
+        area = QRect(8, 0, frame->fontMetrics().horizontalAdvance(frame->title()),
+            frame->fontMetrics().height());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const auto element = qobject_cast<QPushButton*>(button) ? QStyle::SE_PushButtonContents
+                                                                : QStyle::SE_RadioButtonContents;
+        area = button->style()->subElementRect(element, &option, button);
+    } else {
+        area = widget->rect().adjusted(3, 3, -3, -3);
+    }
+    area &= widget->rect();
+    return { widget->mapTo(widget->window(), area.topLeft()), area.size() };
+}
+
+} // namespace
+
+void WindowThemeTest::init()
+{
+    m_desktop = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+}
+
+void WindowThemeTest::cleanup()
+{
+    QApplication::setPalette(m_desktop);
+}
+
+// WCAG AA asks 4.5:1 between a text and what lies behind it.
+void WindowThemeTest::textsReadOnADarkDesktop()
+{
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    support::typeInto(control<QLineEdit>(*window, "Text1"), "3");
+    control<QWidget>(*window, "Command1")->setFocus(Qt::OtherFocusReason);
+    const QImage image = window->grab().toImage();
+
+    support::Controls controls(*window);
+    // Labels lie beneath the other controls: what these cover of a label is not its text.
+    QRegion above;
+    for (QWidget* widget : controls.all)
+        if (widget->parentWidget() == window.get() && !widget->inherits("QLabel")
+            && !widget->inherits("ui::Outline"))
+            above += widget->geometry();
+
+    int measured = 0;
+    QStringList faint;
+    for (QWidget* widget : controls.all) {
+        if (widget->objectName() == "Image1" || widget->inherits("ui::Outline"))
+            continue;
+        QRegion area = textArea(widget);
+        if (widget->inherits("QLabel"))
+            area -= above;
+        const Reading reading = read(image, area);
+        if (reading.ratio < 4.5)
+            faint << QString("%1: %2 on %3, %4:1")
+                         .arg(widget->objectName(), QColor(reading.text).name(),
+                             QColor(reading.background).name())
+                         .arg(reading.ratio, 0, 'f', 2);
+        ++measured;
+    }
+    QCOMPARE(measured, 32); // 5 fields, 5 labels, 2 frames, 14 options, 6 buttons
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join("; ")));
+}
+
+void WindowThemeTest::messageBoxesFollowTheDesktop()
+{
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    QPalette shown;
+    QTimer::singleShot(0, window.get(), [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->palette();
+        box->reject();
+    });
+    support::typeInto(control<QLineEdit>(*window, "Text2"), "");
+    QTest::mouseClick(control<QPushButton>(*window, "Command6"), Qt::LeftButton);
+
+    QCOMPARE(shown.color(QPalette::Window), darkPalette().color(QPalette::Window));
+    QCOMPARE(shown.color(QPalette::WindowText), darkPalette().color(QPalette::WindowText));
+}
+
+QTEST_MAIN(WindowThemeTest)
+#include "window_theme_test.moc"

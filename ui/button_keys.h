@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QList>
+
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+/// Return and the keypad's Enter press the focused one of `buttons`, as Space does; a held key
+/// presses it once. None becomes a default button: Enter elsewhere still presses nothing.
+void pressOnEnter(QWidget* window, const QList<QPushButton*>& buttons);
+
+} // namespace ui
