@@ -59,7 +59,7 @@ const RegionalSettings persian { "\u066B", "\u066C", "\u06F0", "\u200E\u2212", "
     "\u00D7\u06F1\u06F0^" };
 const RegionalSettings swedish { ",", "\u00A0", "0", "\u2212", "+", "\u00D710^" };
 const RegionalSettings hebrew { ".", ",", "0", "\u200E-", "\u200E+" };
-const RegionalSettings kazakh { ",", "\u00A0", "0", "-", "+", "\u0415" };
+const RegionalSettings ukrainian { ",", "\u00A0", "0", "-", "+", "\u0415" };
 const RegionalSettings indian { ".", ",", "0", "-", "+", "E", 3, 2 };
 const RegionalSettings polish { ",", "\u00A0", "0", "-", "+", "E", 3, 3, 2 };
 const RegionalSettings chakma { ".", ",", "\U00011136", "-", "+", "E", 3, 2 };
@@ -223,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(LocaleForms, ToNumber,
         ReadCase { "se exponent with E", swedish, "1,5E3", 1500.0 },
         ReadCase { "se two minus signs", swedish, "-\u22121", NaN },
         ReadCase { "il minus with its mark", hebrew, "\u200E-1.5E\u200E-07", -1.5e-7 },
-        ReadCase { "kz Cyrillic exponent", kazakh, "1,5\u04153", 1500.0 },
-        ReadCase { "kz Latin E still", kazakh, "1,5e3", 1500.0 },
+        ReadCase { "ua Cyrillic exponent", ukrainian, "1,5\u04153", 1500.0 },
+        ReadCase { "ua Latin E still", ukrainian, "1,5e3", 1500.0 },
         ReadCase { "in Indian grouping", indian, "12,34,567.5", 1234567.5 },
         ReadCase { "in one thousand", indian, "1,234", 1234.0 },
         ReadCase { "in crores", indian, "1,23,45,67,890", 1234567890.0 },
