@@ -215,17 +215,13 @@ NumberText::NumberText(RegionalSettings settings)
 
 bool NumberText::consumeSign(std::string_view& rest, bool& negative) const
 {
-    if (rest.empty())
+    if (rest.empty() || isDigit(rest.front()))
         return false;
-    if (rest.front() == '-' || rest.front() == '+') {
-        negative = rest.front() == '-';
-        rest.remove_prefix(1);
-        return true;
-    }
-    if (static_cast<unsigned char>(rest.front()) < 0x80)
-        return false;
-    negative = consume(rest, m_settings.minusSign) || consume(rest, m_bareMinus);
-    return negative || consume(rest, m_settings.plusSign) || consume(rest, m_barePlus);
+    // The settings' own forms first: one may start with an ASCII sign and go on with a mark.
+    negative
+        = consume(rest, m_settings.minusSign) || consume(rest, m_bareMinus) || consume(rest, "-");
+    return negative || consume(rest, m_settings.plusSign) || consume(rest, m_barePlus)
+        || consume(rest, "+");
 }
 
 bool NumberText::consumeGroup(std::string_view& rest) const

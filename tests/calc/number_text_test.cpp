@@ -60,6 +60,8 @@ const RegionalSettings persian { "\u066B", "\u066C", "\u06F0", "\u200E\u2212", "
 const RegionalSettings swedish { ",", "\u00A0", "0", "\u2212", "+", "\u00D710^" };
 const RegionalSettings hebrew { ".", ",", "0", "\u200E-", "\u200E+" };
 const RegionalSettings ukrainian { ",", "\u00A0", "0", "-", "+", "\u0415" };
+// No locale of Qt's writes its sign so, but one that did must not lose its mark to the ASCII sign.
+const RegionalSettings markAfterSign { ".", ",", "0", "-\u200E", "+\u200E" };
 const RegionalSettings indian { ".", ",", "0", "-", "+", "E", 3, 2 };
 const RegionalSettings polish { ",", "\u00A0", "0", "-", "+", "E", 3, 3, 2 };
 const RegionalSettings chakma { ".", ",", "\U00011136", "-", "+", "E", 3, 2 };
@@ -223,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(LocaleForms, ToNumber,
         ReadCase { "se exponent with E", swedish, "1,5E3", 1500.0 },
         ReadCase { "se two minus signs", swedish, "-\u22121", NaN },
         ReadCase { "il minus with its mark", hebrew, "\u200E-1.5E\u200E-07", -1.5e-7 },
+        ReadCase { "mark after an ASCII minus", markAfterSign, "-\u200E5", -5.0 },
+        ReadCase { "mark after an ASCII plus in the exponent", markAfterSign, "5e+\u200E1", 50.0 },
         ReadCase { "ua Cyrillic exponent", ukrainian, "1,5\u04153", 1500.0 },
         ReadCase { "ua Latin E still", ukrainian, "1,5e3", 1500.0 },
         ReadCase { "in Indian grouping", indian, "12,34,567.5", 1234567.5 },
