@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -11,26 +13,92 @@ namespace calc {
 
 namespace {
 
-constexpr std::string_view noBreakSpace = "\u00A0";
-constexpr std::string_view narrowNoBreakSpace = "\u202F";
+// The spaces a group separator of any of them may be written as: a keyboard types U+0020,
+// desktops write U+00A0 (ru_RU) or U+202F (fr_FR), typeset texts U+2009.
+constexpr std::string_view spaces[] = { " ", "\u00A0", "\u202F", "\u2009" };
+constexpr std::string_view apostrophe[] = { "'" };
 constexpr std::string_view rightSingleQuote = "\u2019";
+
+// Unicode's whitespace beyond ASCII, in UTF-8.
+constexpr std::string_view wideSpaces[] = { "\u00A0", "\u202F", "\u2009", "\u0085", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u200A", "\u2028", "\u2029", "\u205F", "\u3000" };
+
+// The marks that keep a sign beside its digits in right-to-left text.
+constexpr std::string_view bidiMarks[] = { "\u200E", "\u200F", "\u061C" };
 
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t';
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
+bool isLeadByte(char c)
+{
+    return static_cast<unsigned char>(c) >= 0xC2;
+}
 
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    for (;;) {
+        if (!text.empty() && isBlank(text.front())) {
+            text.remove_prefix(1);
+            continue;
+        }
+        if (text.empty() || !isLeadByte(text.front()))
+            break;
+        const auto space = std::ranges::find_if(
+            wideSpaces, [text](std::string_view s) { return text.starts_with(s); });
+        if (space == std::end(wideSpaces))
+            break;
+        text.remove_prefix(space->size());
+    }
+    for (;;) {
+        if (!text.empty() && isBlank(text.back())) {
+            text.remove_suffix(1);
+            continue;
+        }
+        if (text.empty() || static_cast<unsigned char>(text.back()) < 0x80)
+            break;
+        const auto space = std::ranges::find_if(
+            wideSpaces, [text](std::string_view s) { return text.ends_with(s); });
+        if (space == std::end(wideSpaces))
+            break;
+        text.remove_suffix(space->size());
+    }
     return text;
+}
+
+// A code point decoded from the front of a UTF-8 text, with its length in bytes; a malformed
+// or overlong sequence gives a value no digit has.
+struct CodePoint
+{
+    char32_t value;
+    std::size_t length;
+};
+constexpr char32_t invalid = 0xFFFFFFFF;
+
+CodePoint decode(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80)
+        return { lead, 1 };
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4 || text.size() < length)
+        return { invalid, 1 };
+    char32_t value = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) != 0x80)
+            return { invalid, 1 };
+        value = (value << 6) | (byte & 0x3F);
+    }
+    constexpr char32_t shortest[] = { 0, 0, 0x80, 0x800, 0x10000 };
+    if (value < shortest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return { invalid, 1 };
+    return { value, length };
 }
 
 // Whether `token` stands at the front of `text`; the first byte decides most calls cheaply.
@@ -57,12 +125,49 @@ inline char* copyDigits(std::string_view& text, char* out)
     const char* const in = text.data();
     const std::size_t size = text.size();
     std::size_t n = 0;
+    // Eight digits at a time while they last: a pasted or computed figure has fifteen or more.
+    constexpr std::uint64_t highNibbles = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t zeros = 0x3030303030303030;
+    constexpr std::uint64_t sixes = 0x0606060606060606;
+    while (size - n >= 8) {
+        std::uint64_t chunk = 0;
+        std::memcpy(&chunk, in + n, 8);
+        // '0'..'9' are 0x30..0x39: each byte has high nibble 3, and still has it plus six. A
+        // byte whose sum carries into the next is 0xFA or more and fails the first test.
+        if ((chunk & highNibbles) != zeros || ((chunk + sixes) & highNibbles) != zeros)
+            break;
+        std::memcpy(out + n, &chunk, 8);
+        n += 8;
+    }
     while (n < size && isDigit(in[n])) {
         out[n] = in[n];
         ++n;
     }
     text.remove_prefix(n);
     return out + n;
+}
+
+// Copies the run of the settings' digits (from `zero`) at the front of `text` to `out` as ASCII
+// digits, returning the end of the copy. Each takes two bytes or more, so `out` never overtakes.
+char* copyNativeDigits(std::string_view& text, char32_t zero, char* out)
+{
+    while (!text.empty() && static_cast<unsigned char>(text.front()) >= 0x80) {
+        const auto [value, length] = decode(text);
+        if (value < zero || value > zero + 9)
+            break;
+        *out++ = static_cast<char>('0' + (value - zero));
+        text.remove_prefix(length);
+    }
+    return out;
+}
+
+std::string withoutBidiMarks(std::string text)
+{
+    for (const std::string_view mark : bidiMarks) {
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
+            text.erase(at, mark.size());
+    }
+    return text;
 }
 
 // The decimal magnitude of a literal that from_chars found out of range, enough to tell a
@@ -90,12 +195,60 @@ long long decimalMagnitude(std::string_view intDigits, std::string_view fracDigi
 
 NumberText::NumberText(RegionalSettings settings)
     : m_settings(std::move(settings))
+    , m_bareMinus(withoutBidiMarks(m_settings.minusSign))
+    , m_barePlus(withoutBidiMarks(m_settings.plusSign))
+    , m_leadingGroupMax(
+          m_settings.higherGroupSize + std::max(m_settings.minimumGroupingDigits, 1) - 1)
 {
+    const std::string_view zero = m_settings.zeroDigit;
+    if (!zero.empty() && static_cast<unsigned char>(zero.front()) >= 0x80) {
+        const CodePoint digit = decode(zero);
+        if (digit.value != invalid && digit.length == zero.size())
+            m_zero = digit.value;
+    }
     const std::string_view group = m_settings.groupSeparator;
-    if (group == noBreakSpace || group == narrowNoBreakSpace)
-        m_groupAlias = " ";
+    if (std::ranges::find(spaces, group) != std::end(spaces))
+        m_groupAliases = spaces;
     else if (group == rightSingleQuote)
-        m_groupAlias = "'";
+        m_groupAliases = apostrophe;
+}
+
+bool NumberText::consumeSign(std::string_view& rest, bool& negative) const
+{
+    if (rest.empty() || isDigit(rest.front()))
+        return false;
+    // The settings' own forms first: one may start with an ASCII sign and go on with a mark.
+    negative
+        = consume(rest, m_settings.minusSign) || consume(rest, m_bareMinus) || consume(rest, "-");
+    return negative || consume(rest, m_settings.plusSign) || consume(rest, m_barePlus)
+        || consume(rest, "+");
+}
+
+bool NumberText::consumeGroup(std::string_view& rest) const
+{
+    return consume(rest, m_settings.groupSeparator)
+        || std::ranges::any_of(
+            m_groupAliases, [&rest](std::string_view alias) { return consume(rest, alias); });
+}
+
+inline char* NumberText::copyRun(std::string_view& rest, char* out, Script& script) const
+{
+    char* end = copyDigits(rest, out);
+    if (end != out) {
+        if (script == Script::Native)
+            return nullptr;
+        script = Script::Ascii;
+        return end;
+    }
+    if (m_zero == 0)
+        return out;
+    end = copyNativeDigits(rest, m_zero, out);
+    if (end != out) {
+        if (script == Script::Ascii)
+            return nullptr;
+        script = Script::Native;
+    }
+    return end;
 }
 
 std::expected<double, CalcError> NumberText::toNumber(std::string_view text) const
@@ -115,36 +268,35 @@ std::expected<double, CalcError> NumberText::toNumber(std::string_view text) con
     char* out = literal;
 
     bool negative = false;
-    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
-        negative = rest.front() == '-';
-        rest.remove_prefix(1);
-    }
+    consumeSign(rest, negative);
     if (negative)
         *out++ = '-';
 
-    // Integer part: digits, grouped in threes when grouped at all ("1.234.567").
+    // Integer part: digits, grouped in the settings' group sizes when grouped at all
+    // ("1.234.567", "12,34,567").
+    Script script = Script::None;
     const char* intBegin = out;
-    int run = 0;
-    bool grouped = false;
-    while (!rest.empty()) {
-        if (isDigit(rest.front())) {
-            // A run of digits ends at a separator, so this is the whole run (capped: more
-            // than three is wrong wherever it stands before a group separator).
-            char* runEnd = copyDigits(rest, out);
-            run = static_cast<int>(std::min<std::ptrdiff_t>(runEnd - out, 4));
-            out = runEnd;
-            continue;
-        }
-        // The decimal separator wins should the settings make both separators alike.
-        if (startsWith(rest, m_settings.decimalSeparator)
-            || !(consume(rest, m_settings.groupSeparator) || consume(rest, m_groupAlias)))
-            break;
-        if (run == 0 || run > 3 || (grouped && run != 3))
+    std::size_t run = 0;
+    int groups = 0;
+    for (;;) {
+        char* runEnd = copyRun(rest, out, script);
+        if (runEnd == nullptr)
             return notANumber;
-        grouped = true;
-        run = 0;
+        run = static_cast<std::size_t>(runEnd - out);
+        out = runEnd;
+        // The decimal separator wins should the settings make both separators alike.
+        if (rest.empty() || startsWith(rest, m_settings.decimalSeparator) || !consumeGroup(rest))
+            break;
+        const auto groupSize = static_cast<std::size_t>(
+            groups == 0 ? m_leadingGroupMax : m_settings.higherGroupSize);
+        if (run == 0 || run > groupSize || (groups > 0 && run != groupSize))
+            return notANumber;
+        ++groups;
     }
-    if (grouped && run != 3)
+    // A grouped "0.250" under Italian settings is a quarter typed with the wrong separator,
+    // not 250.
+    if (groups > 0
+        && (run != static_cast<std::size_t>(m_settings.firstGroupSize) || *intBegin == '0'))
         return notANumber;
     const std::string_view intDigits(intBegin, out - intBegin);
 
@@ -154,7 +306,9 @@ std::expected<double, CalcError> NumberText::toNumber(std::string_view text) con
             *out++ = '0';
         *out++ = '.';
         const char* fracBegin = out;
-        out = copyDigits(rest, out);
+        out = copyRun(rest, out, script);
+        if (out == nullptr)
+            return notANumber;
         fracDigits = std::string_view(fracBegin, out - fracBegin);
     }
     if (intDigits.empty() && fracDigits.empty())
@@ -162,16 +316,21 @@ std::expected<double, CalcError> NumberText::toNumber(std::string_view text) con
 
     bool exponentNegative = false;
     std::string_view exponentDigits;
+    bool hasExponent = false;
     if (!rest.empty() && (rest.front() == 'e' || rest.front() == 'E')) {
         rest.remove_prefix(1);
+        hasExponent = true;
+    } else {
+        hasExponent = consume(rest, m_settings.exponentSymbol);
+    }
+    if (hasExponent) {
         *out++ = 'e';
-        if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
-            exponentNegative = rest.front() == '-';
-            *out++ = rest.front();
-            rest.remove_prefix(1);
-        }
+        if (consumeSign(rest, exponentNegative))
+            *out++ = exponentNegative ? '-' : '+';
         const char* expBegin = out;
-        out = copyDigits(rest, out);
+        out = copyRun(rest, out, script);
+        if (out == nullptr)
+            return notANumber;
         exponentDigits = std::string_view(expBegin, out - expBegin);
         if (exponentDigits.empty())
             return notANumber;

@@ -1,5 +1,6 @@
 #include "reference.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -7,12 +8,44 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace reference {
 
 namespace {
 
+// Number forms of real locales, as Qt writes them: separators, digits, signs, exponent
+// symbols and group sizes.
+const calc::RegionalSettings localeForms[] = {
+    { ",", "." }, // it_IT
+    { ".", "," }, // en_US
+    { ".", "\u2019" }, // de_CH
+    { ",", "\u202F" }, // fr_FR
+    { ",", "\u00A0" }, // ru_RU
+    { ",", "\u00A0", "0", "-", "+", "\u0415" }, // uk_UA
+    { ",", "\u00A0", "0", "\u2212", "+", "\u00D710^" }, // sv_SE
+    { ",", "\u00A0", "0", "\u2212", "+", "\u00B710^" }, // se_NO
+    { "\u066B", "\u066C", "\u0660", "\u061C-", "\u061C+", "\u0627\u0633" }, // ar_EG
+    { "\u066B", "\u066C", "\u0660", "\u200F-", "\u200F+", "\u0627\u0633" }, // ckb_IQ
+    { "\u066B", "\u066C", "\u06F0", "\u200E\u2212", "\u200E+", "\u00D7\u06F1\u06F0^" }, // fa_IR
+    { "\u066B", "\u066C", "\u06F0", "\u200E-\u200E", "\u200E+\u200E",
+        "\u00D7\u06F1\u06F0^" }, // ps_AF
+    { ".", ",", "0", "\u200E-", "\u200E+" }, // he_IL
+    { ".", ",", "0", "-", "+", "E", 3, 2 }, // en_IN
+    { ".", ",", "\u09E6", "-", "+", "E", 3, 2 }, // bn_BD
+    { ".", ",", "\U00011136", "-", "+", "E", 3, 2 }, // ccp_BD
+    { ".", ",", "\u1040" }, // my_MM
+    { ".", "\u2E41", "\U0001E950" }, // ff_GN in Adlam
+    { ",", "\u00A0", "0", "-", "+", "E", 3, 3, 2 }, // pl_PL
+    { ",", ".", "0", "-", "+", "E", 3, 3, 2 }, // es_ES
+    { ".", ",", "0", "-", "+", "E", 3, 3, 3 }, // ee_GH
+    { ".", ",", "0", "-", "+", "e" }, // C
+};
+
+// Separators no locale pairs, including the same character for both: the decimal separator
+// must then win.
 constexpr std::array<std::string_view, 8> decimalChoices
     = { ",", ".", "\u066B", "\u2019", "'", "\u202F", "\u00A0", "\u066C" };
 constexpr std::array<std::string_view, 9> groupChoices
@@ -21,26 +54,20 @@ constexpr std::array<std::string_view, 9> groupChoices
 // Token kinds of a trimmed field text.
 enum Kind { Digit, Point, Group, Sign, Exp, Other, kindCount };
 
-// States of the automaton. I1..I3: one to three integer digits, still open to grouping; I4: four
-// or more, no grouping any more; G: a group separator just read; G1..G3: digits after it;
-// Lead: a decimal separator with no digit before it; Frac: after a decimal separator that has
-// a digit on one side; E, ES: exponent letter and its sign; ED: exponent digits.
-enum State { Start, Signed, I1, I2, I3, I4, G, G1, G2, G3, Lead, Frac, E, ES, ED, Reject };
+// States of the automaton. Int: integer digits, perhaps after group separators; G: a group
+// separator just read; Lead: a decimal separator with no digit before it; Frac: after a decimal
+// separator that has a digit on one side; E, ES: exponent symbol and its sign; ED: exponent
+// digits. How long the groups are is checked apart, on the runs of integer digits.
+enum State { Start, Signed, Int, G, Lead, Frac, E, ES, ED, Reject };
 constexpr int stateCount = Reject + 1;
 
 // clang-format off
 constexpr State table[stateCount][kindCount] = {
     //          Digit   Point   Group   Sign    Exp     Other
-    /*Start */ { I1,    Lead,   Reject, Signed, Reject, Reject },
-    /*Signed*/ { I1,    Lead,   Reject, Reject, Reject, Reject },
-    /*I1    */ { I2,    Frac,   G,      Reject, E,      Reject },
-    /*I2    */ { I3,    Frac,   G,      Reject, E,      Reject },
-    /*I3    */ { I4,    Frac,   G,      Reject, E,      Reject },
-    /*I4    */ { I4,    Frac,   Reject, Reject, E,      Reject },
-    /*G     */ { G1,    Reject, Reject, Reject, Reject, Reject },
-    /*G1    */ { G2,    Reject, Reject, Reject, Reject, Reject },
-    /*G2    */ { G3,    Reject, Reject, Reject, Reject, Reject },
-    /*G3    */ { Reject, Frac,  G,      Reject, E,      Reject },
+    /*Start */ { Int,   Lead,   Reject, Signed, Reject, Reject },
+    /*Signed*/ { Int,   Lead,   Reject, Reject, Reject, Reject },
+    /*Int   */ { Int,   Frac,   G,      Reject, E,      Reject },
+    /*G     */ { Int,   Reject, Reject, Reject, Reject, Reject },
     /*Lead  */ { Frac,  Reject, Reject, Reject, Reject, Reject },
     /*Frac  */ { Frac,  Reject, Reject, Reject, E,      Reject },
     /*E     */ { ED,    Reject, Reject, ES,     Reject, Reject },
@@ -50,84 +77,205 @@ constexpr State table[stateCount][kindCount] = {
 };
 // clang-format on
 
-bool accepting(State s)
-{
-    return s == I1 || s == I2 || s == I3 || s == I4 || s == G3 || s == Frac || s == ED;
-}
-
-std::vector<std::string_view> groupSpellings(const calc::RegionalSettings& s)
-{
-    std::vector<std::string_view> spellings;
-    if (!s.groupSeparator.empty())
-        spellings.push_back(s.groupSeparator);
-    // What a keyboard offers for the separator the settings name.
-    if (s.groupSeparator == "\u00A0" || s.groupSeparator == "\u202F")
-        spellings.push_back(" ");
-    if (s.groupSeparator == "\u2019")
-        spellings.push_back("'");
-    return spellings;
-}
-
 locale_t cLocale()
 {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t {});
     return c;
 }
 
+bool accepting(State s)
+{
+    return s == Int || s == Frac || s == ED;
+}
+
+// Stands for a byte that starts no well-formed UTF-8 sequence.
+constexpr char32_t badByte = 0xFFFFFFFF;
+
+// The text as code points, a malformed byte as badByte.
+std::u32string decodeAll(std::string_view text)
+{
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int length = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            length = 1;
+            c = b;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            c = b & 0x07;
+        }
+        bool ok = length > 0 && i + length <= text.size();
+        for (int k = 1; ok && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            ok = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+        if (!ok || overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            out += badByte;
+            ++i;
+        } else {
+            out += c;
+            i += length;
+        }
+    }
+    return out;
+}
+
+bool isWhitespace(char32_t c)
+{
+    return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680
+        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
+        || c == 0x3000;
+}
+
+std::u32string withoutMarks(std::u32string s)
+{
+    std::erase_if(s, [](char32_t c) { return c == 0x200E || c == 0x200F || c == 0x061C; });
+    return s;
+}
+
+// The spellings that count as each token, longest first where one is a prefix of another.
+struct Spellings
+{
+    std::u32string point;
+    std::vector<std::u32string> groups;
+    std::vector<std::u32string> minus;
+    std::vector<std::u32string> plus;
+    std::vector<std::u32string> exponents;
+    char32_t zero = '0';
+};
+
+Spellings spellingsOf(const calc::RegionalSettings& s)
+{
+    Spellings out;
+    out.point = decodeAll(s.decimalSeparator);
+    const std::u32string group = decodeAll(s.groupSeparator);
+    const std::vector<std::u32string> spaces = { U" ", U"\u00A0", U"\u202F", U"\u2009" };
+    if (!group.empty())
+        out.groups.push_back(group);
+    if (std::ranges::find(spaces, group) != spaces.end())
+        out.groups.insert(out.groups.end(), spaces.begin(), spaces.end());
+    if (group == U"\u2019")
+        out.groups.emplace_back(U"'");
+    for (const auto& [sign, ascii, list] :
+        { std::tuple(&s.minusSign, U"-", &out.minus), std::tuple(&s.plusSign, U"+", &out.plus) }) {
+        const std::u32string own = decodeAll(*sign);
+        *list = { own, withoutMarks(own), ascii };
+    }
+    out.exponents = { decodeAll(s.exponentSymbol), U"E", U"e" };
+    const std::u32string zero = decodeAll(s.zeroDigit);
+    if (zero.size() == 1 && zero[0] >= 0x80 && zero[0] != badByte)
+        out.zero = zero[0];
+    return out;
+}
+
+// The spelling in `list` found at `at` in `text`, longest first; its length or 0.
+std::size_t match(
+    const std::u32string& text, std::size_t at, const std::vector<std::u32string>& list)
+{
+    std::size_t best = 0;
+    for (const auto& s : list) {
+        if (!s.empty() && s.size() > best && text.compare(at, s.size(), s) == 0)
+            best = s.size();
+    }
+    return best;
+}
+
 } // namespace
 
 calc::RegionalSettings settingsFromByte(std::uint8_t byte)
 {
-    return { std::string(decimalChoices[byte % 8]), std::string(groupChoices[(byte / 8) % 9]) };
+    const int pick = byte / 2;
+    if (byte % 2 == 0)
+        return localeForms[pick % std::size(localeForms)];
+    return { std::string(decimalChoices[pick % 8]), std::string(groupChoices[(pick / 8) % 9]) };
 }
 
 Reading read(std::string_view text, const calc::RegionalSettings& settings)
 {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && (text[first] == ' ' || text[first] == '\t'))
-        ++first;
-    while (last > first && (text[last - 1] == ' ' || text[last - 1] == '\t'))
-        --last;
-    const std::string_view body = text.substr(first, last - first);
-    const auto groups = groupSpellings(settings);
+    std::u32string body = decodeAll(text);
+    while (!body.empty() && isWhitespace(body.front()))
+        body.erase(0, 1);
+    while (!body.empty() && isWhitespace(body.back()))
+        body.pop_back();
+    const Spellings spell = spellingsOf(settings);
 
     State state = Start;
     std::string literal; // what strtod gets: [-]digits[.digits][e[-]digits]
+    std::vector<std::size_t> runs; // lengths of the integer part's runs of digits
+    std::string intDigits;
+    char32_t script = 0; // the zero of the digits used so far
     std::size_t i = 0;
     while (i < body.size() && state != Reject) {
-        const std::string_view rest = body.substr(i);
-        const char c = rest.front();
+        const char32_t c = body[i];
         Kind kind = Other;
         std::size_t length = 1;
-        if (c >= '0' && c <= '9') {
+        char32_t zero = 0;
+        if (c >= '0' && c <= '9')
+            zero = '0';
+        else if (spell.zero != '0' && c >= spell.zero && c <= spell.zero + 9)
+            zero = spell.zero;
+        if (zero != 0) {
             kind = Digit;
-            literal += c;
-        } else if (rest.starts_with(settings.decimalSeparator)) {
+            if (script != 0 && script != zero)
+                return calc::CalcErrorKind::NotANumber;
+            script = zero;
+            const char digit = static_cast<char>('0' + (c - zero));
+            literal += digit;
+            if (state == Start || state == Signed || state == Int || state == G) {
+                if (state != Int)
+                    runs.push_back(0);
+                ++runs.back();
+                intDigits += digit;
+            }
+        } else if (!spell.point.empty() && body.compare(i, spell.point.size(), spell.point) == 0) {
             kind = Point;
-            length = settings.decimalSeparator.size();
+            length = spell.point.size();
             literal += '.';
-        } else {
-            for (const auto g : groups) {
-                if (rest.starts_with(g)) {
-                    kind = Group;
-                    length = g.size();
-                    break;
-                }
-            }
-            if (kind == Other && (c == '+' || c == '-')) {
-                kind = Sign;
-                literal += c;
-            } else if (kind == Other && (c == 'e' || c == 'E')) {
-                kind = Exp;
-                literal += 'e';
-            }
+        } else if (const std::size_t g = match(body, i, spell.groups); g > 0) {
+            kind = Group;
+            length = g;
+        } else if (const std::size_t m = match(body, i, spell.minus); m > 0) {
+            kind = Sign;
+            length = m;
+            literal += '-';
+        } else if (const std::size_t p = match(body, i, spell.plus); p > 0) {
+            kind = Sign;
+            length = p;
+            literal += '+';
+        } else if (const std::size_t e = match(body, i, spell.exponents); e > 0) {
+            kind = Exp;
+            length = e;
+            literal += 'e';
         }
         state = table[state][kind];
         i += length;
     }
     if (!accepting(state))
         return calc::CalcErrorKind::NotANumber;
+    if (runs.size() > 1) {
+        // Grouped: a leading group of 1 to higher + minimum - 1 digits (Qt's "4697 188" where
+        // the minimum grouping is two), then higher groups, then the first group; never a 0 first.
+        const auto higher = static_cast<std::size_t>(settings.higherGroupSize);
+        const auto leadMax = higher + std::max(settings.minimumGroupingDigits, 1) - 1;
+        bool ok = runs.front() >= 1 && runs.front() <= leadMax
+            && runs.back() == static_cast<std::size_t>(settings.firstGroupSize)
+            && intDigits.front() != '0';
+        for (std::size_t k = 1; k + 1 < runs.size(); ++k)
+            ok = ok && runs[k] == higher;
+        if (!ok)
+            return calc::CalcErrorKind::NotANumber;
+    }
 
     errno = 0;
     char* end = nullptr;

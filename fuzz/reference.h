@@ -1,8 +1,9 @@
 #pragma once
 
 // A second, deliberately plain reading of the number rules, for the fuzz targets to hold the
-// core against. It shares no code with calc/: the text is lexed into token kinds, a table-driven
-// automaton decides the shape, and glibc's strtod (never used by the core) makes the double.
+// core against. It shares no code with calc/: the text is decoded into code points and lexed
+// into token kinds, a table-driven automaton decides the shape, the lengths of the groups are
+// checked apart, and glibc's strtod (never used by the core) makes the double.
 
 #include "calc/calc_error.h"
 #include "calc/number_text.h"
@@ -15,9 +16,10 @@
 
 namespace reference {
 
-/// The settings a fuzz input can pick: byte % 8 picks the decimal separator, (byte / 8) % 9 the
-/// group separator (one choice is "no grouping"). Pairs no desktop hands out (the same character
-/// for both) are kept: the decimal separator must then win.
+/// The settings a fuzz input can pick: an even byte picks the number forms of a real locale
+/// (digits, signs, exponent symbols, group sizes) from a table, an odd one a pair of separators
+/// from two lists. Pairs no desktop hands out (the same character for both) are kept: the
+/// decimal separator must then win.
 calc::RegionalSettings settingsFromByte(std::uint8_t byte);
 
 /// The value of a field text, or why it is none.

@@ -16,12 +16,6 @@
 
 namespace ui {
 
-calc::RegionalSettings systemRegionalSettings()
-{
-    const QLocale locale = QLocale::system();
-    return { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
-}
-
 MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     : QWidget(parent)
     , m_numbers(std::move(settings))

@@ -3,6 +3,7 @@
 #include "calc/calc_state.h"
 #include "calc/calculations.h"
 #include "calc/number_text.h"
+#include "ui/regional_settings.h"
 
 #include <QWidget>
 
@@ -18,9 +19,6 @@ class QRadioButton;
 namespace ui {
 
 class Outline;
-
-/// The regional settings for numbers of the user's system (QLocale::system()).
-calc::RegionalSettings systemRegionalSettings();
 
 /// The controls of the window, by their names in the design; the window owns them all.
 struct Form1Controls

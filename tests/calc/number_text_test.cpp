@@ -7,11 +7,41 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <variant>
 
 using namespace calc;
+
+namespace calc {
+
+// Names the settings in test names by their forms, not by the bytes of the value.
+void PrintTo(const RegionalSettings& s, std::ostream* os)
+{
+    // Bytes beyond ASCII as hex, so that a test name is plain text on any console.
+    auto spell = [os](std::string_view text) {
+        for (const char c : text) {
+            if (static_cast<unsigned char>(c) < 0x80)
+                *os << c;
+            else
+                *os << "\\x" << std::hex << (static_cast<unsigned>(c) & 0xFF) << std::dec;
+        }
+    };
+    *os << "decimal ";
+    spell(s.decimalSeparator);
+    *os << " group ";
+    spell(s.groupSeparator);
+    *os << " zero ";
+    spell(s.zeroDigit);
+    *os << " minus ";
+    spell(s.minusSign);
+    *os << " groups " << s.firstGroupSize << '/' << s.higherGroupSize << '/'
+        << s.minimumGroupingDigits;
+}
+
+} // namespace calc
 
 namespace {
 
@@ -22,6 +52,19 @@ const RegionalSettings swiss { ".", "\u2019" };
 const RegionalSettings french { ",", "\u202F" };
 const RegionalSettings russian { ",", "\u00A0" };
 const RegionalSettings arabic { "\u066B", "\u066C" };
+// Whole forms as the desktops of these regions write numbers.
+const RegionalSettings egyptian { "\u066B", "\u066C", "\u0660", "\u061C-", "\u061C+",
+    "\u0627\u0633" };
+const RegionalSettings persian { "\u066B", "\u066C", "\u06F0", "\u200E\u2212", "\u200E+",
+    "\u00D7\u06F1\u06F0^" };
+const RegionalSettings swedish { ",", "\u00A0", "0", "\u2212", "+", "\u00D710^" };
+const RegionalSettings hebrew { ".", ",", "0", "\u200E-", "\u200E+" };
+const RegionalSettings ukrainian { ",", "\u00A0", "0", "-", "+", "\u0415" };
+// No locale of Qt's writes its sign so, but one that did must not lose its mark to the ASCII sign.
+const RegionalSettings markAfterSign { ".", ",", "0", "-\u200E", "+\u200E" };
+const RegionalSettings indian { ".", ",", "0", "-", "+", "E", 3, 2 };
+const RegionalSettings polish { ",", "\u00A0", "0", "-", "+", "E", 3, 3, 2 };
+const RegionalSettings chakma { ".", ",", "\U00011136", "-", "+", "E", 3, 2 };
 
 using Expected = std::variant<double, CalcErrorKind>;
 
@@ -115,6 +158,92 @@ INSTANTIATE_TEST_SUITE_P(Italian, ToNumber,
         ReadCase { "control character", italian, "1\x01", NaN },
         ReadCase { "embedded NUL", italian, std::string("1\0", 2), NaN },
         ReadCase { "newline inside", italian, "1\n2", NaN }));
+
+// Texts pasted from other programs carry line ends and wide spaces around the number.
+INSTANTIATE_TEST_SUITE_P(Whitespace, ToNumber,
+    testing::Values(ReadCase { "line feed after", italian, "460\n", 460.0 },
+        ReadCase { "carriage return and line feed after", italian, "460\r\n", 460.0 },
+        ReadCase { "no-break spaces around", italian, "\u00A0460\u00A0", 460.0 },
+        ReadCase { "narrow and thin spaces around", italian, "\u202F\u2009-2,5\u2009", -2.5 },
+        ReadCase { "ideographic and em spaces around", italian, "\u30002,5\u2003", 2.5 },
+        ReadCase { "vertical tab and form feed", italian, "\v\f1\f", 1.0 },
+        ReadCase { "wide spaces only", italian, "\u00A0\u3000\n", NaN },
+        ReadCase { "zero width space is not blank", italian, "\u200B460", NaN },
+        ReadCase { "cut wide space at end", italian, "460\xE3\x80", NaN },
+        ReadCase { "space inside under point grouping", italian, "1\u00A0000", NaN }));
+
+// A grouped integer part never starts with 0: under Italian settings "0.250" is a quarter
+// typed with a decimal point, and reading it as 250 would be a thousand times off.
+INSTANTIATE_TEST_SUITE_P(LeadingZero, ToNumber,
+    testing::Values(ReadCase { "it quarter typed with a point", italian, "0.250", NaN },
+        ReadCase { "it thousandth typed with a point", italian, "0.001", NaN },
+        ReadCase { "it two zeros then a point", italian, "00.500", NaN },
+        ReadCase { "it zero leads a long grouping", italian, "0.250.000", NaN },
+        ReadCase { "it negative zero grouped", italian, "-0.250", NaN },
+        ReadCase { "it zero with the decimal comma", italian, "0,250", 0.25 },
+        ReadCase { "it ungrouped leading zeros", italian, "0250", 250.0 },
+        ReadCase { "it ten thousand", italian, "10.000", 10000.0 },
+        ReadCase { "en quarter typed with a comma", english, "0,250", NaN },
+        ReadCase { "in zero leads Indian grouping", indian, "0,00,000", NaN }));
+
+// Where the group separator is a space of any kind, each of the four a keyboard or a
+// desktop writes stands between groups, mixed as they come.
+INSTANTIATE_TEST_SUITE_P(Spaces, ToNumber,
+    testing::Values(ReadCase { "fr no-break space", french, "1\u00A0000,5", 1000.5 },
+        ReadCase { "fr thin space", french, "1\u2009000", 1000.0 },
+        ReadCase { "fr kinds mixed", french, "1 234\u00A0567\u2009890\u202F123", 1234567890123.0 },
+        ReadCase { "ru narrow no-break space", russian, "1\u202F000,25", 1000.25 },
+        ReadCase { "ru thin space", russian, "12\u2009345", 12345.0 },
+        ReadCase { "ru figure space is not one", russian, "1\u2007000", NaN },
+        ReadCase { "ru two spaces", russian, "1  000", NaN },
+        ReadCase { "ru space misplaced", russian, "10\u00A000", NaN }));
+
+// Digits, signs and exponents of the locale's own, and its group sizes.
+INSTANTIATE_TEST_SUITE_P(LocaleForms, ToNumber,
+    testing::Values(ReadCase { "eg Arabic-Indic digits grouped", egyptian,
+                        "\u0661\u066C\u0662\u0663\u0664\u066B\u0665", 1234.5 },
+        ReadCase { "eg minus with its mark", egyptian, "\u061C-\u0662", -2.0 },
+        ReadCase { "eg ASCII minus", egyptian, "-\u0662", -2.0 },
+        ReadCase { "eg exponent as written", egyptian,
+            "\u0661\u066B\u0665\u0627\u0633\u061C-\u0660\u0667", 1.5e-7 },
+        ReadCase { "eg ASCII as written by the calculator", egyptian, "1\u066B5E-07", 1.5e-7 },
+        ReadCase { "eg native exponent digits after E", egyptian, "\u0661E\u0663", 1000.0 },
+        ReadCase { "eg digits mixed", egyptian, "\u06612", NaN },
+        ReadCase { "eg fraction mixed", egyptian, "1\u066B\u0665", NaN },
+        ReadCase { "eg exponent mixed", egyptian, "\u0661E3", NaN },
+        ReadCase { "eg Persian digits are not these", egyptian, "\u06F1", NaN },
+        ReadCase { "eg mark alone", egyptian, "\u061C\u0662", NaN },
+        ReadCase { "ir minus with its mark", persian, "\u200E\u2212\u06F1\u06F2", -12.0 },
+        ReadCase { "ir minus without the mark", persian, "\u2212\u06F1\u06F2", -12.0 },
+        ReadCase { "ir plus", persian, "\u200E+\u06F1", 1.0 },
+        ReadCase { "ir exponent as written", persian,
+            "\u06F1\u066B\u06F5\u00D7\u06F1\u06F0^\u200E\u2212\u06F0\u06F7", 1.5e-7 },
+        ReadCase { "ir cut exponent", persian, "\u06F1\u00D7\u06F1", NaN },
+        ReadCase { "ir mark after the digits", persian, "\u06F1\u200E", NaN },
+        ReadCase { "se minus sign", swedish, "\u22121\u00A0234,5", -1234.5 },
+        ReadCase { "se exponent as written", swedish, "1,5\u00D710^\u221207", 1.5e-7 },
+        ReadCase { "se exponent with E", swedish, "1,5E3", 1500.0 },
+        ReadCase { "se two minus signs", swedish, "-\u22121", NaN },
+        ReadCase { "il minus with its mark", hebrew, "\u200E-1.5E\u200E-07", -1.5e-7 },
+        ReadCase { "mark after an ASCII minus", markAfterSign, "-\u200E5", -5.0 },
+        ReadCase { "mark after an ASCII plus in the exponent", markAfterSign, "5e+\u200E1", 50.0 },
+        ReadCase { "ua Cyrillic exponent", ukrainian, "1,5\u04153", 1500.0 },
+        ReadCase { "ua Latin E still", ukrainian, "1,5e3", 1500.0 },
+        ReadCase { "in Indian grouping", indian, "12,34,567.5", 1234567.5 },
+        ReadCase { "in one thousand", indian, "1,234", 1234.0 },
+        ReadCase { "in crores", indian, "1,23,45,67,890", 1234567890.0 },
+        ReadCase { "in grouped in threes", indian, "123,456", NaN },
+        ReadCase { "in millions in threes", indian, "1,234,567", NaN },
+        ReadCase { "in last group of two", indian, "1,23,45", NaN },
+        ReadCase {
+            "pl first group of four as Qt writes it", polish, "4697\u00A0188,73", 4697188.73 },
+        ReadCase { "pl first group of one", polish, "4\u00A0697\u00A0188", 4697188.0 },
+        ReadCase { "pl ten thousand", polish, "10\u00A0000", 10000.0 },
+        ReadCase { "pl first group of five", polish, "46971\u00A0188", NaN },
+        ReadCase { "pl inner group of four", polish, "1\u00A01234\u00A0567", NaN },
+        ReadCase { "ccp digits beyond the first plane", chakma,
+            "\U00011137,\U00011138\U00011139,\U0001113A\U0001113B\U0001113C", 123456.0 },
+        ReadCase { "ccp cut digit", chakma, "\U00011137\xF0\x91\x84", NaN }));
 
 INSTANTIATE_TEST_SUITE_P(OtherSettings, ToNumber,
     testing::Values(ReadCase { "en decimal point", english, "2.5", 2.5 },
@@ -230,7 +359,15 @@ TEST_P(RoundTrip, TextReadsBackAsTheValueRoundedToFifteenDigits)
     EXPECT_GT(checked, 99000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, RoundTrip, testing::Values(italian, arabic),
-    [](const auto& info) { return info.index == 0 ? "italian" : "arabic"; });
+// The calculator writes ASCII digits under every settings; they must not count as mixed with
+// the locale's own.
+std::string roundTripName(const testing::TestParamInfo<RegionalSettings>& info)
+{
+    constexpr const char* names[] = { "italian", "arabic", "egyptian", "polish" };
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, RoundTrip, testing::Values(italian, arabic, egyptian, polish), roundTripName);
 
 } // namespace
