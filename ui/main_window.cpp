@@ -10,7 +10,6 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 

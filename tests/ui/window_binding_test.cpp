@@ -553,7 +553,8 @@ void WindowBindingTest::selectionsReachTheStateHoweverMade()
 
     const support::Controls controls(*window);
     std::optional<calc::CalcState> expected = controls.shown();
-    QVERIFY(expected);
+    if (!expected)
+        QFAIL("a group has not exactly one option checked");
     QVERIFY(window->state() == *expected);
     QVERIFY(support::runOnModel(support::Command::Corrente, *expected,
         calc::NumberText(calc::RegionalSettings::italian())));
