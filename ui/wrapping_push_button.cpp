@@ -3,6 +3,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace ui {
 
 void WrappingPushButton::paintEvent(QPaintEvent*)
@@ -15,12 +17,23 @@ void WrappingPushButton::paintEvent(QPaintEvent*)
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
 
-    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    QRect area = captionArea();
     if (isDown() || isChecked())
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
             style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
         isEnabled(), caption, QPalette::ButtonText);
+}
+
+QRect WrappingPushButton::captionArea() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int bevel = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    const QRect inside = rect().adjusted(bevel, bevel, -bevel, -bevel);
+    return { contents.left(), std::min(contents.top(), inside.top()), contents.width(),
+        std::max(contents.height(), inside.height()) };
 }
 
 } // namespace ui

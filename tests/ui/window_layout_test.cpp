@@ -1,5 +1,7 @@
 #include "tests/support/window_driver.h"
 
+#include "ui/wrapping_push_button.h"
+
 #include <QAccessible>
 #include <QGroupBox>
 #include <QImage>
@@ -273,12 +275,10 @@ void WindowLayoutTest::captionsFit()
             qPrintable(label->objectName()
                 + QString(" needs %1x%2").arg(needed.width()).arg(needed.height())));
     }
-    for (auto* button : window.findChildren<QPushButton*>()) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect area
-            = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    for (auto* pushButton : window.findChildren<QPushButton*>()) {
+        auto* button = qobject_cast<ui::WrappingPushButton*>(pushButton);
+        QVERIFY2(button, qPrintable(pushButton->objectName() + " does not wrap its caption"));
+        const QRect area = button->captionArea();
         const QRect needed = button->fontMetrics().boundingRect(
             area, Qt::AlignCenter | Qt::TextWordWrap, button->text());
         QVERIFY2(area.contains(needed),

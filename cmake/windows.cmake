@@ -1,0 +1,43 @@
+# The cross build for 64-bit Windows (the windows preset): finds or builds the static Qt, links
+# one static exe per program, and runs the tests under Wine.
+
+set(VORNALT_QT_WINDOWS "" CACHE PATH
+    "Prefix of a static Qt 6 for Windows; empty: scripts/build-qt-windows builds one or reuses it")
+if(VORNALT_QT_WINDOWS)
+    set(qtPrefix ${VORNALT_QT_WINDOWS})
+else()
+    # Takes minutes only the first time on a machine; later it prints the cached prefix.
+    execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/build-qt-windows
+        OUTPUT_VARIABLE qtPrefix OUTPUT_STRIP_TRAILING_WHITESPACE
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()
+message(STATUS "Qt for Windows: ${qtPrefix}")
+list(APPEND CMAKE_FIND_ROOT_PATH ${qtPrefix})
+list(APPEND CMAKE_PREFIX_PATH ${qtPrefix})
+# moc, rcc and uic are the build machine's own.
+set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+set(VORNALT_QT_WINDOWS_LICENSES ${qtPrefix}/licenses)
+
+# Nothing but Windows' own DLLs is loaded: libgcc, libstdc++ and winpthread are linked in.
+add_link_options(-static)
+# Drops the parts of Qt the program never reaches.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections $<$<CONFIG:Release,MinSizeRel>:-s>)
+
+# One file, since gtest_discover_tests takes the emulator's first word only; its Wine prefix lives
+# in the build folder.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-run CONTENT [[#!/bin/sh
+exec "@PROJECT_SOURCE_DIR@/scripts/wine-run" --prefix "@CMAKE_BINARY_DIR@/wine" "$@"
+]] @ONLY)
+file(CHMOD ${CMAKE_BINARY_DIR}/wine-run PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
+
+# The core's tests are built from Debian's GoogleTest sources with the cross compiler.
+if(BUILD_TESTING)
+    set(INSTALL_GTEST OFF)
+    set(BUILD_GMOCK OFF)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    include(GoogleTest)
+endif()
