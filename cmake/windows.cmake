@@ -41,3 +41,18 @@ if(BUILD_TESTING)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
     include(GoogleTest)
 endif()
+
+# Qt's own Italian texts (message box buttons, the fields' context menu): on Linux Qt's installed
+# translations give them; a Windows program carries Debian's copy, and a qt.conf among its
+# resources, where Qt looks first, sets Qt's translations path (QLibraryInfo::TranslationsPath)
+# to it. A function, so that the exe and the window's translation test carry the same.
+function(vornalt_carry_qt_italian target)
+    set(qtConf ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf)
+    set(qtItalian /usr/share/qt6/translations/qtbase_it.qm)
+    if(NOT EXISTS ${qtItalian})
+        message(FATAL_ERROR "${qtItalian} is missing: ./scripts/install-deps")
+    endif()
+    set_source_files_properties(${qtConf} PROPERTIES QT_RESOURCE_ALIAS qt/etc/qt.conf)
+    set_source_files_properties(${qtItalian} PROPERTIES QT_RESOURCE_ALIAS i18n/qtbase_it.qm)
+    qt_add_resources(${target} qt_italian PREFIX / FILES ${qtConf} ${qtItalian})
+endfunction()
