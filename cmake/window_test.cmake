@@ -55,11 +55,6 @@ function(vornalt_add_window_test name)
             list(APPEND runs ${name}_windows)
         endif()
     endif()
-    # Wine keeps the user's locale in the prefix's registry and rewrites it when a program starts
-    # under another LC_ALL: a suite under its own locale runs alone.
-    if(WIN32 AND arg_ENVIRONMENT MATCHES "(^|;)(LC_ALL|LC_NUMERIC|LANG)=")
-        set_tests_properties(${runs} PROPERTIES RUN_SERIAL ON)
-    endif()
     foreach(run IN LISTS runs)
         if(arg_ENVIRONMENT)
             set_property(TEST ${run} APPEND PROPERTY ENVIRONMENT ${arg_ENVIRONMENT})
