@@ -8,6 +8,11 @@ include_guard(GLOBAL)
 option(VORNALT_WERROR "Treat compiler warnings in the project's own targets as errors" OFF)
 
 set(vornaltWarnings -Wall -Wextra -Wpedantic $<$<BOOL:${VORNALT_WERROR}>:-Werror>)
+# GCC 12 at -O3 takes the assignment of a one-character literal to a std::string for an
+# overlapping copy of 2^63 bytes (its bug 105329): with -Werror the Windows build would fail.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND vornaltWarnings -Wno-restrict)
+endif()
 
 function(vornalt_add_warnings directory)
     get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
