@@ -8,10 +8,12 @@ include_guard(GLOBAL)
 option(VORNALT_WERROR "Treat compiler warnings in the project's own targets as errors" OFF)
 
 set(vornaltWarnings -Wall -Wextra -Wpedantic $<$<BOOL:${VORNALT_WERROR}>:-Werror>)
-# GCC 12 at -O3 takes the assignment of a one-character literal to a std::string for an
-# overlapping copy of 2^63 bytes (its bug 105329): with -Werror the Windows build would fail.
+# GCC 12 at -O3 (the Release configuration) takes the assignment of a one-character literal to a
+# std::string for an overlapping copy of 2^63 bytes (its bug 105329): with -Werror the Windows
+# build would fail. Only there, as clang-tidy reads the other builds' flags and knows no such
+# option.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    list(APPEND vornaltWarnings -Wno-restrict)
+    list(APPEND vornaltWarnings $<$<CONFIG:Release>:-Wno-restrict>)
 endif()
 
 function(vornalt_add_warnings directory)
