@@ -13,7 +13,7 @@
 # and reported as skipped with its reason.
 include_guard(GLOBAL)
 
-if(WIN32 AND CMAKE_CROSSCOMPILING)
+if(VORNALT_UNDER_WINE)
     add_test(NAME wine_display_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start-display)
     add_test(NAME wine_display_stop COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop-display)
     set_tests_properties(wine_display_start PROPERTIES FIXTURES_SETUP wine_display)

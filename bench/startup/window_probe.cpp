@@ -6,10 +6,14 @@
 //     window_probe [--title TEXT] [--idle-ms N] [--timeout-ms N] [--coverage F] -- PROGRAM [ARG...]
 //
 // It watches the root window rather than the program, so no program is changed to be measured.
-// It expects no window manager (bare Xvfb): top-level windows are then children of the root.
+// It takes the one place of a window manager on the display (bare Xvfb), in its simplest form:
+// top-level windows stay children of the root, and each is mapped and configured as its program
+// asks. That way the program's window is mapped only once a damage object watches it, so no
+// paint is missed however the program and the probe are scheduled.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
@@ -118,10 +122,14 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+bool otherManager = false;
+
 // A window that vanishes between its event and our request on it is no fault of the probe.
 int ignoreVanishedWindows(Display*, XErrorEvent* error)
 {
-    if (error->error_code != BadWindow && error->error_code != BadDrawable)
+    if (error->error_code == BadAccess && error->request_code == X_ChangeWindowAttributes)
+        otherManager = true;
+    else if (error->error_code != BadWindow && error->error_code != BadDrawable)
         std::fprintf(stderr, "window_probe: X error %d on request %d\n", error->error_code,
             error->request_code);
     return 0;
@@ -200,6 +208,10 @@ std::optional<pid_t> programWindowOwner(const Probe& probe, const Options& optio
     return std::nullopt;
 }
 
+// Maps the window, which its program asked for, with a damage object on it. The program cannot
+// have drawn on it before (nothing drawn on an unmapped window shows), and the server's own
+// painting of its background at the map is not the program's: the map and the clearing of that
+// damage under a server grab let no drawing of the program in between.
 void startWatching(Probe& probe, Window window)
 {
     XWindowAttributes attributes;
@@ -209,15 +221,43 @@ void startWatching(Probe& probe, Window window)
     probe.width = attributes.width;
     probe.height = attributes.height;
     probe.painted.assign(static_cast<std::size_t>(probe.width) * probe.height, 0);
-    // A new damage object on a mapped window starts out covering all of it. Clearing that under
-    // a server grab keeps it from counting as painting, and lets no drawing of the program slip
-    // in between.
-    XGrabServer(probe.display);
     probe.damage = XDamageCreate(probe.display, window, XDamageReportNonEmpty);
+    probe.parts = XFixesCreateRegion(probe.display, nullptr, 0);
+    XGrabServer(probe.display);
+    XMapWindow(probe.display, window);
     XDamageSubtract(probe.display, probe.damage, None, None);
     XUngrabServer(probe.display);
-    probe.parts = XFixesCreateRegion(probe.display, nullptr, 0);
     XFlush(probe.display);
+}
+
+// Does for a request redirected to the probe what the server would have done without it.
+bool grantRequest(Display* display, const XEvent& event)
+{
+    switch (event.type) {
+    case MapRequest: XMapWindow(display, event.xmaprequest.window); break;
+    case ConfigureRequest: {
+        const XConfigureRequestEvent& request = event.xconfigurerequest;
+        XWindowChanges changes {};
+        changes.x = request.x;
+        changes.y = request.y;
+        changes.width = request.width;
+        changes.height = request.height;
+        changes.border_width = request.border_width;
+        changes.sibling = request.above;
+        changes.stack_mode = request.detail;
+        XConfigureWindow(display, request.window, unsigned(request.value_mask), &changes);
+        break;
+    }
+    case CirculateRequest:
+        if (event.xcirculaterequest.place == PlaceOnTop)
+            XRaiseWindow(display, event.xcirculaterequest.window);
+        else
+            XLowerWindow(display, event.xcirculaterequest.window);
+        break;
+    default: return false;
+    }
+    XFlush(display);
+    return true;
 }
 
 void addDamage(Probe& probe)
@@ -347,9 +387,15 @@ int main(int argc, char** argv)
     XSetErrorHandler(ignoreVanishedWindows);
     probe.root = DefaultRootWindow(probe.display);
     const Atom deleteWindow = XInternAtom(probe.display, "WM_DELETE_WINDOW", False);
-    // Listening before the program starts, so that its map cannot be missed.
-    XSelectInput(probe.display, probe.root, SubstructureNotifyMask);
+    // Before the program starts, so that its window can be mapped only through the probe.
+    XSelectInput(probe.display, probe.root, SubstructureRedirectMask | SubstructureNotifyMask);
     XSync(probe.display, False);
+    if (otherManager) {
+        std::fputs("window_probe: another client (a window manager?) manages this display's"
+                   " windows\n",
+            stderr);
+        return 1;
+    }
     fcntl(ConnectionNumber(probe.display), F_SETFD, FD_CLOEXEC);
 
     const auto start = Clock::now();
@@ -385,15 +431,17 @@ int main(int argc, char** argv)
             return fail(probe,
                 mappedMs < 0 ? "mapped no window titled \"" + options.title + "\" in time"
                              : "did not paint its window in time");
-        if (event.type == MapNotify && !probe.window && event.xmap.event == probe.root
-            && !event.xmap.override_redirect) {
-            const auto owner = programWindowOwner(probe, options, event.xmap.window);
-            if (!owner)
+        if (event.type == MapRequest && !probe.window && event.xmaprequest.parent == probe.root) {
+            if (const auto owner = programWindowOwner(probe, options, event.xmaprequest.window)) {
+                mappedMs = millisecondsSince(start);
+                probe.owner = *owner;
+                startWatching(probe, event.xmaprequest.window);
                 continue;
-            mappedMs = millisecondsSince(start);
-            probe.owner = *owner;
-            startWatching(probe, event.xmap.window);
-        } else if (event.type == probe.damageEventBase + XDamageNotify
+            }
+        }
+        if (grantRequest(probe.display, event))
+            continue;
+        if (event.type == probe.damageEventBase + XDamageNotify
             && reinterpret_cast<XDamageNotifyEvent&>(event).damage == probe.damage) {
             addDamage(probe);
             if (double(probe.paintedPixels) >= options.coverage * probe.width * probe.height)
@@ -413,7 +461,8 @@ int main(int argc, char** argv)
             probe.pid = -1;
             return fail(probe, describeStatus(status) + " while idle");
         }
-        if (event.type == probe.damageEventBase + XDamageNotify)
+        if (!grantRequest(probe.display, event)
+            && event.type == probe.damageEventBase + XDamageNotify)
             addDamage(probe);
     }
     const long rssKib = residentKib(probe.owner);
