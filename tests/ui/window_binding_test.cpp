@@ -49,8 +49,10 @@ const Texts startTexts { { "Text1", "" }, { "Text2", "0" }, { "Text3", "0" }, { 
 Texts shownTexts(QWidget& window)
 {
     Texts texts;
-    for (const support::TextBox& box : support::textBoxes)
-        texts[box.name] = control<QLineEdit>(window, box.name)->text();
+    for (const design::FieldBox& box : design::fieldBoxes) {
+        const QString name = support::nameOf(box.field);
+        texts[name] = control<QLineEdit>(window, name)->text();
+    }
     return texts;
 }
 
@@ -58,9 +60,8 @@ Texts stateTexts(const ui::MainWindow& window)
 {
     const calc::CalcState& state = window.state();
     Texts texts;
-    for (std::size_t i = 0; i < support::textBoxes.size(); ++i)
-        texts[support::textBoxes[i].name]
-            = QString::fromStdString(state.text(static_cast<calc::Field>(i)));
+    for (const design::FieldBox& box : design::fieldBoxes)
+        texts[support::nameOf(box.field)] = QString::fromStdString(state.text(box.field));
     return texts;
 }
 
@@ -425,8 +426,8 @@ void WindowBindingTest::options()
 void WindowBindingTest::typingChangesOnlyItsField_data()
 {
     QTest::addColumn<QString>("field");
-    for (const support::TextBox& box : support::textBoxes)
-        QTest::newRow(box.name) << QString(box.name);
+    for (const design::FieldBox& box : design::fieldBoxes)
+        QTest::newRow(qPrintable(support::nameOf(box.field))) << support::nameOf(box.field);
 }
 
 void WindowBindingTest::typingChangesOnlyItsField()

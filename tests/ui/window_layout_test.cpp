@@ -162,8 +162,10 @@ void WindowLayoutTest::window()
         QVERIFY2(control<QLabel>(window, label)->wordWrap(), label);
 
     // Screen readers announce a text box by the label beside it.
-    for (const support::TextBox& box : support::textBoxes)
-        QCOMPARE(control<QLineEdit>(window, box.name)->accessibleName(), box.label);
+    for (const auto& [name, label] : { std::pair { "Text1", "CDT percentuale" },
+             std::pair { "Text2", "Potenza Watt" }, std::pair { "Text3", "Corrente Ampere" },
+             std::pair { "Text4", "Lunghezza linea" }, std::pair { "Text5", "Sezione linea mmq" } })
+        QCOMPARE(control<QLineEdit>(window, name)->accessibleName(), label);
 
     // The tooltips carry the formulas with their fixed numbers, and the length's meaning.
     QVERIFY(control<QWidget>(window, "Command1")->toolTip().contains("1,73"));
