@@ -187,55 +187,63 @@ void WindowBindingTest::commands()
 }
 
 // A failed command is reported in a warning box naming the field by its label and saying what
-// is wrong; the fields are left as the command left them, and the faulty field gets the focus
-// with its text selected.
+// is wrong, in whole sentences; the fields are left as the command left them, and the faulty
+// field gets the focus with its text selected.
 void WindowBindingTest::failures_data()
 {
     QTest::addColumn<calc::RegionalSettings>("settings");
     QTest::addColumn<Texts>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<Texts>("changed");
 
     const auto it = calc::RegionalSettings::italian();
     const auto en = calc::RegionalSettings::decimalPoint();
     const calc::RegionalSettings ar { "\u066B", "\u066C" };
+    const QString notANumber = "Il campo «%1» non contiene un numero valido. Usare %2 come "
+                               "separatore decimale, per esempio %3.";
 
     QTest::newRow("it: empty power, CDT emptied, current kept")
         << it << Texts { { "Text2", "" }, { "Text1", "3" }, { "Text3", "7" } } << "Command6"
-        << "Text2" << QStringList { "«Potenza Watt»", "vuoto" } << Texts { { "Text1", "" } };
-    QTest::newRow("it: blank power is empty too")
-        << it << Texts { { "Text2", "  " } } << "Command6"
-        << "Text2" << QStringList { "«Potenza Watt»", "vuoto" } << Texts { { "Text1", "" } };
+        << "Text2"
+        << "Il campo «Potenza Watt» è vuoto. Inserire un numero, per esempio 2,5."
+        << Texts { { "Text1", "" } };
+    QTest::newRow("en: blank power is empty too")
+        << en << Texts { { "Text2", "  " } } << "Command6"
+        << "Text2"
+        << "Il campo «Potenza Watt» è vuoto. Inserire un numero, per esempio 2.5."
+        << Texts { { "Text1", "" } };
     QTest::newRow("it: power 2.5 has the wrong separator")
         << it << Texts { { "Text2", "2.5" } } << "Command6"
-        << "Text2"
-        << QStringList { "«Potenza Watt»", "non contiene un numero", "la virgola", "2,5" }
+        << "Text2" << notANumber.arg("Potenza Watt", "la virgola", "2,5")
         << Texts { { "Text1", "" } };
     QTest::newRow("en: power 2,5 has the wrong separator")
         << en << Texts { { "Text2", "2,5" } } << "Command6"
-        << "Text2" << QStringList { "«Potenza Watt»", "non contiene un numero", "il punto", "2.5" }
+        << "Text2" << notANumber.arg("Potenza Watt", "il punto", "2.5")
         << Texts { { "Text1", "" } };
     QTest::newRow("ar: the hint shows the separator itself")
         << ar << Texts { { "Text2", "2.5" } } << "Command6"
-        << "Text2" << QStringList { "il carattere «\u066B»", "2\u066B5" }
+        << "Text2" << notANumber.arg("Potenza Watt", "il carattere «\u066B»", "2\u066B5")
         << Texts { { "Text1", "" } };
     QTest::newRow("it: current with a unit, power kept")
         << it << Texts { { "Text3", "10 A" }, { "Text2", "5" }, { "Text1", "3" } } << "Command1"
-        << "Text3" << QStringList { "«Corrente Ampere»", "non contiene un numero" } << Texts();
+        << "Text3" << notANumber.arg("Corrente Ampere", "la virgola", "2,5") << Texts();
     QTest::newRow("it: current too large for the power")
         << it << Texts { { "Text3", "1e308" } } << "Command1"
-        << "Text3" << QStringList { "«Corrente Ampere»", "troppo grande" } << Texts();
+        << "Text3"
+        << "Il campo «Corrente Ampere» porta a un valore troppo grande per il calcolo." << Texts();
     QTest::newRow("it: length not a number, CDT kept")
         << it << Texts { { "Text4", "abc" }, { "Text1", "9" } } << "Command2"
-        << "Text4" << QStringList { "«Lunghezza linea»", "non contiene un numero" } << Texts();
+        << "Text4" << notANumber.arg("Lunghezza linea", "la virgola", "2,5") << Texts();
     QTest::newRow("it: cross-section zero, CDT kept")
         << it << Texts { { "Text5", "0" }, { "Text1", "9" } } << "Command2"
-        << "Text5" << QStringList { "«Sezione linea mmq»", "zero" } << Texts();
+        << "Text5"
+        << "Il campo «Sezione linea mmq» non può valere zero: il calcolo divide per questo valore."
+        << Texts();
     QTest::newRow("it: current not a number in Calcola CDT")
         << it << Texts { { "Text3", "x" } } << "Command2"
-        << "Text3" << QStringList { "«Corrente Ampere»" } << Texts();
+        << "Text3" << notANumber.arg("Corrente Ampere", "la virgola", "2,5") << Texts();
 }
 
 void WindowBindingTest::failures()
@@ -244,7 +252,7 @@ void WindowBindingTest::failures()
     QFETCH(Texts, typed);
     QFETCH(QString, button);
     QFETCH(QString, field);
-    QFETCH(QStringList, said);
+    QFETCH(QString, message);
     QFETCH(Texts, changed);
 
     const auto window = support::openWindow(settings);
@@ -257,8 +265,7 @@ void WindowBindingTest::failures()
     const support::ClosedBox& box = boxes.closed().front();
     QCOMPARE(box.title, "Vornalt");
     QCOMPARE(box.icon, QMessageBox::Warning);
-    for (const QString& words : said)
-        QVERIFY2(box.text.contains(words), qPrintable(box.text));
+    QCOMPARE(box.text, message);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(window->isVisible());
 
