@@ -252,10 +252,11 @@ void WindowLayoutTest::drawing()
     QCOMPARE(pixel(image, 24, 360), magenta);
     QCOMPARE(pixel(image, 25, 360), magenta);
     QCOMPARE(pixel(image, 26, 360), white);
-    // Shape3, 120,32 97x161, square. Qt has no active-border colour to compare with: its line
-    // must be one colour, neither the background nor the rounded outlines' magenta, 2 pixels
-    // wide just inside the rectangle on every side, with its corners drawn too.
+    // Shape3, 120,32 97x161, square. Qt has no active-border colour: its line is the grey
+    // that frames draw their edges in (the palette's Mid), 2 pixels wide just inside the
+    // rectangle on every side, with its corners drawn too.
     const QString border = pixel(image, 120, 100);
+    QCOMPARE(border, window.palette().color(QPalette::Mid).name());
     QVERIFY2(border != white && border != magenta, qPrintable(border));
     const auto across = [&](QPoint outside, QPoint inward) {
         QStringList colours;
