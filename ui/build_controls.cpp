@@ -26,8 +26,7 @@ using design::Kind;
 // The widgets made for the design's controls, beside design::controls.
 using Made = std::array<QWidget*, design::controls.size()>;
 
-// Where the inventory keeps a control of the design, and the kind that control must be for the
-// widget class the member holds.
+// A member of the inventory and the control of the design it holds.
 template <typename Widget> struct Place
 {
     const design::Control* control;
