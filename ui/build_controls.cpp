@@ -65,9 +65,8 @@ constexpr auto picturePlaces = std::to_array<Place<QLabel>>({
 template <typename Widget, std::size_t size>
 constexpr bool holdKind(const std::array<Place<Widget>, size>& table, Kind kind)
 {
-    return std::ranges::all_of(table, [kind](const Place<Widget>& place) {
-        return place.control && place.control->kind == kind;
-    });
+    return std::ranges::all_of(
+        table, [kind](const Place<Widget>& place) { return place.control->kind == kind; });
 }
 static_assert(holdKind(textBoxPlaces, Kind::TextBox) && holdKind(buttonPlaces, Kind::Button)
         && holdKind(labelPlaces, Kind::Label) && holdKind(outlinePlaces, Kind::Outline)
