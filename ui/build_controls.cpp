@@ -3,6 +3,7 @@
 #include "ui/artwork.h"
 #include "ui/button_keys.h"
 #include "ui/design.h"
+#include "ui/eliding_line_edit.h"
 #include "ui/frame.h"
 #include "ui/option_groups.h"
 #include "ui/outline.h"
@@ -40,7 +41,7 @@ QWidget* createControl(const design::Control& control, QWidget* parent)
     const QString caption = fromUtf8(control.caption);
     QWidget* widget = nullptr;
     switch (control.kind) {
-    case Kind::TextBox: widget = new QLineEdit(caption, parent); break;
+    case Kind::TextBox: widget = new ElidingLineEdit(caption, parent); break;
     case Kind::Label: {
         auto* label = new QLabel(caption, parent);
         label->setWordWrap(true);
