@@ -5,6 +5,8 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -17,21 +19,35 @@ constexpr int horizontalMargin = 2;
 QString ElidingLineEdit::unfocusedText() const
 {
     const QString whole = text();
-    if (fits(whole))
-        return whole;
-    // A trailing exponent stays whole: without it the digits read as another number.
-    const QRegularExpression exponent(QStringLiteral("[Ee][+\\-\\x{2212}]?\\d+$"));
-    const QRegularExpressionMatch match = exponent.match(whole);
-    const qsizetype end = match.hasMatch() ? match.capturedStart() : whole.size();
-    const QString tail = QStringLiteral("…") + whole.mid(end);
-    for (qsizetype kept = end - 1; kept > 0; --kept) {
-        if (whole.at(kept - 1).isHighSurrogate())
-            continue;
-        const QString shown = whole.left(kept) + tail;
-        if (fits(shown))
-            return shown;
+    const int width = lineArea().width();
+    if (m_shortened.whole == whole && m_shortened.width == width && m_shortened.font == font())
+        return m_shortened.shown;
+
+    // A text of more characters than the line has pixels cannot fit, and needs no laying out:
+    // a pasted text may be thousands of characters long.
+    QString shown = whole;
+    if (whole.size() > width || !fits(whole)) {
+        // A trailing exponent stays whole: without it the digits read as another number.
+        const QRegularExpression exponent(QStringLiteral("[Ee][+\\-\\x{2212}]?\\d+$"));
+        const QRegularExpressionMatch match = exponent.match(whole);
+        const qsizetype end = match.hasMatch() ? match.capturedStart() : whole.size();
+        const QString tail = QStringLiteral("…") + whole.mid(end);
+        const auto shortened = [&](qsizetype kept) {
+            if (kept > 0 && whole.at(kept - 1).isHighSurrogate())
+                --kept;
+            return whole.left(kept) + tail;
+        };
+        // The longest start that fits, found by halving: a longer start is never narrower.
+        qsizetype fitting = 0;
+        qsizetype tooLong = std::min<qsizetype>(end, width) + 1;
+        while (tooLong - fitting > 1) {
+            const qsizetype middle = (fitting + tooLong) / 2;
+            (fits(shortened(middle)) ? fitting : tooLong) = middle;
+        }
+        shown = shortened(fitting);
     }
-    return tail;
+    m_shortened = { whole, width, font(), shown };
+    return shown;
 }
 
 void ElidingLineEdit::paintEvent(QPaintEvent* event)

@@ -31,6 +31,16 @@ private:
     [[nodiscard]] bool fits(const QString& text) const;
     [[nodiscard]] int cursorWidth() const;
     void layOut(QTextLayout& layout) const;
+
+    // The last text shortened, for the width and font it was shortened for.
+    struct Shortened
+    {
+        QString whole;
+        int width = -1;
+        QFont font;
+        QString shown;
+    };
+    mutable Shortened m_shortened;
 };
 
 } // namespace ui
