@@ -206,6 +206,8 @@ Form1Controls buildControls(QWidget* window)
     c.Shape3->setLook(Outline::Corners::Square, window->palette().color(QPalette::Mid));
 
     c.Image1->setPixmap(bannerPixmap(window->devicePixelRatioF()));
+    c.Image1->setAccessibleName(
+        QStringLiteral("Vornalt — Corrente · Potenza · Caduta di tensione"));
 
     setTabOrder(window);
     describe(c, window);

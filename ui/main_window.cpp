@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/build_controls.h"
 #include "ui/design.h"
@@ -19,6 +20,7 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     : QWidget(parent)
     , m_numbers(std::move(settings))
 {
+    installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vornalt"));
     setWindowIcon(vornaltIcon());
