@@ -52,7 +52,8 @@ QString ElidingLineEdit::unfocusedText() const
 
 void ElidingLineEdit::paintEvent(QPaintEvent* event)
 {
-    const QString shown = hasFocus() ? text() : unfocusedText();
+    // A selection is kept when the window loses the focus: the field is still being edited.
+    const QString shown = hasFocus() || hasSelectedText() ? text() : unfocusedText();
     if (shown == text()) {
         QLineEdit::paintEvent(event);
         return;

@@ -6,11 +6,11 @@ class QTextLayout;
 
 namespace ui {
 
-/// A line edit that never shows a cut text as if it were whole. While it has no focus, a text
-/// too long for it is drawn cut short before its exponent and marked with an ellipsis, so that
-/// "1,98229166666667E-05" shows as "1,982291…E-05" and not as "1,98229166666"; with the focus it
-/// shows and scrolls the whole text as usual. text(), copying and accessibility tools always
-/// have the whole text: only the drawing differs.
+/// A line edit that never shows a cut text as if it were whole. While it has neither the focus
+/// nor a selection, a text too long for it is drawn cut short before its exponent and marked
+/// with an ellipsis, so that "1,98229166666667E-05" shows as "1,9822…E-05" and not as
+/// "1,98229166666"; otherwise it shows and scrolls the whole text as usual. text(), copying and
+/// accessibility tools always have the whole text: only the drawing differs.
 class ElidingLineEdit : public QLineEdit
 {
     Q_OBJECT
