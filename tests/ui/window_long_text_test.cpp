@@ -4,6 +4,8 @@
 #include <QAccessibleInterface>
 #include <QClipboard>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <algorithm>
@@ -51,7 +53,7 @@ QImage plainGrab(QLineEdit* field, const QString& text, bool focused)
 QString shownText(QLineEdit* field, const QString& exponent)
 {
     const QImage shown = field->grab().toImage();
-    const QString whole = field->text();
+    QString whole = field->text();
     if (shown == plainGrab(field, whole, false))
         return whole;
     const QString mantissa = whole.chopped(exponent.size());
@@ -83,25 +85,22 @@ void WindowLongTextTest::unfocusedField_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("exponent");
     QTest::addColumn<bool>("fits");
+    QTest::addColumn<QString>("style"); // the desktop's when empty
 
-    QTest::newRow("Text1: small drop, negative exponent") << "Text1"
-                                                          << "1,98229166666667E-05"
-                                                          << "E-05" << false;
-    QTest::newRow("Text3: large current, positive exponent") << "Text3"
-                                                             << "4,1152263004115E+15"
-                                                             << "E+15" << false;
-    QTest::newRow("Text2: fifteen digits, no exponent") << "Text2"
-                                                        << "123456789012345"
-                                                        << "" << false;
-    QTest::newRow("Text4: typed with a small e") << "Text4"
-                                                 << "1234,56789012e-7"
-                                                 << "e-7" << false;
-    QTest::newRow("Text1: short result fits") << "Text1"
-                                              << "0,5"
-                                              << "" << true;
-    QTest::newRow("Text3: short exponent form fits") << "Text3"
-                                                     << "1E+15"
-                                                     << "" << true;
+    const auto row = [](const char* name, const char* field, const char* text, const char* exponent,
+                         bool fits, const char* style = "") {
+        QTest::newRow(name) << field << text << exponent << fits << style;
+    };
+    row("Text1: small drop, negative exponent", "Text1", "1,98229166666667E-05", "E-05", false);
+    row("Text3: large current, positive exponent", "Text3", "4,1152263004115E+15", "E+15", false);
+    row("Text2: fifteen digits, no exponent", "Text2", "123456789012345", "", false);
+    row("Text4: typed with a small e", "Text4", "1234,56789012e-7", "e-7", false);
+    row("Text1: short result fits", "Text1", "0,5", "", true);
+    row("Text3: short exponent form fits", "Text3", "1E+15", "", true);
+    // A style with other margins and a frame of its own.
+    row("Windows style, Text1: small drop", "Text1", "1,98229166666667E-05", "E-05", false,
+        "Windows");
+    row("Windows style, Text5: short text fits", "Text5", "240", "", true, "Windows");
 }
 
 void WindowLongTextTest::unfocusedField()
@@ -110,7 +109,12 @@ void WindowLongTextTest::unfocusedField()
     QFETCH(QString, text);
     QFETCH(QString, exponent);
     QFETCH(bool, fits);
+    QFETCH(QString, style);
 
+    const QString desktopStyle = QApplication::style()->name();
+    if (!style.isEmpty())
+        QApplication::setStyle(QStyleFactory::create(style));
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(desktopStyle); });
     const auto window = support::openWindow(calc::RegionalSettings::italian());
     auto* box = control<QLineEdit>(*window, field);
     support::typeInto(box, text);
