@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/parent_console.h"
 #include "ui/main_window.h"
 #include "ui/toolkit_translation.h"
 
@@ -10,12 +11,14 @@ int main(int argc, char* argv[])
 {
     // Answered before the toolkit starts, so that they need no display.
     if (const auto answer = app::printedAnswer({ argv, static_cast<std::size_t>(argc) })) {
+        app::reachParentConsole();
         std::fputs(answer->c_str(), stdout);
         return 0;
     }
     QApplication application(argc, argv);
     // The toolkit has taken its own options out of argv; anything left is a mistake.
     if (const auto error = app::leftoverError({ argv, static_cast<std::size_t>(argc) })) {
+        app::reachParentConsole();
         std::fputs(error->c_str(), stderr);
         return 2;
     }

@@ -1,15 +1,14 @@
 # Runs the program with a command line and checks how it ends:
 #
-#     cmake -DPROGRAM=<vornalt> -DARGUMENTS=<arg;...> -DEXIT_CODE=<n>
+#     cmake -DPROGRAM=<command;...> -DARGUMENTS=<arg;...> -DEXIT_CODE=<n> -DSECONDS=<n>
 #           [-DSTDOUT=<regex>] [-DSTDERR=<regex>] -P command_line.cmake
 #
-# An output without its regex must be empty. The program gets 20 s: one that opens its window
-# instead of answering is stopped then, and fails.
-# The arguments come as a list with escaped separators, so that the test's command line kept it
-# one argument.
+# An output without its regex must be empty. The program is stopped after SECONDS, and fails.
+# The lists come with escaped separators, so that the test's command line kept each one argument.
+string(REPLACE "\\;" ";" PROGRAM "${PROGRAM}")
 string(REPLACE "\\;" ";" ARGUMENTS "${ARGUMENTS}")
 execute_process(COMMAND ${PROGRAM} ${ARGUMENTS}
-    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${SECONDS})
 # Qt's notice of a missing runtime folder is no answer of the program's.
 string(REGEX REPLACE "QStandardPaths: XDG_RUNTIME_DIR not set[^\n]*\n" "" err "${err}")
 set(faults)
