@@ -1,11 +1,27 @@
+#include "app/command_line.h"
+#include "app/parent_console.h"
 #include "ui/main_window.h"
 #include "ui/toolkit_translation.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // Answered before the toolkit starts, so that they need no display.
+    if (const auto answer = app::printedAnswer({ argv, static_cast<std::size_t>(argc) })) {
+        app::reachParentConsole();
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
+    // The toolkit has taken its own options out of argv; anything left is a mistake.
+    if (const auto error = app::leftoverError({ argv, static_cast<std::size_t>(argc) })) {
+        app::reachParentConsole();
+        std::fputs(error->c_str(), stderr);
+        return 2;
+    }
     // Lets Wayland compositors match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vornalt.Vornalt"));
     // Without the file the toolkit's own texts stay English; the program runs all the same.

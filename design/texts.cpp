@@ -114,6 +114,9 @@ std::string toolTip(const Control& control, const calc::NumberText& numbers)
 
 std::string_view accessibleName(const Control& control)
 {
+    // The banner is a picture of these words.
+    if (control.kind == Kind::Picture)
+        return "Vornalt — Corrente · Potenza · Caduta di tensione";
     const FieldBox* box = fieldOf(control);
     return box && box->textBox == &control ? box->label->caption : control.caption;
 }

@@ -17,7 +17,8 @@ namespace design {
 std::string toolTip(const Control& control, const calc::NumberText& numbers);
 
 /// The name that assistive technology gives a control: its label's caption for a text box
-/// ("Potenza Watt" for Text2), its own caption otherwise.
+/// ("Potenza Watt" for Text2), the banner's words for the banner picture, its own caption
+/// otherwise.
 std::string_view accessibleName(const Control& control);
 
 /// What assistive technology reads after the name: for each "Clear" the field it resets

@@ -3,6 +3,7 @@
 #include "design/texts.h"
 #include "ui/artwork.h"
 #include "ui/button_keys.h"
+#include "ui/eliding_line_edit.h"
 #include "ui/frame.h"
 #include "ui/option_groups.h"
 #include "ui/outline.h"
@@ -84,7 +85,7 @@ QWidget* createControl(const design::Control& control, QWidget* parent)
     const QString caption = fromUtf8(control.caption);
     QWidget* widget = nullptr;
     switch (control.kind) {
-    case Kind::TextBox: widget = new QLineEdit(caption, parent); break;
+    case Kind::TextBox: widget = new ElidingLineEdit(caption, parent); break;
     case Kind::Label: {
         auto* label = new QLabel(caption, parent);
         label->setWordWrap(true);
@@ -163,6 +164,8 @@ void describe(const Made& made, const calc::NumberText& numbers)
         QWidget* widget = made[design::indexOf(control)];
         widget->setToolTip(fromUtf8(design::toolTip(control, numbers)));
         widget->setAccessibleDescription(fromUtf8(design::accessibleDescription(control)));
+        if (control.kind == design::Kind::Picture)
+            widget->setAccessibleName(fromUtf8(design::accessibleName(control)));
     }
     for (const design::FieldBox& box : design::fieldBoxes) {
         auto* textBox = madeFor<QLineEdit>(made, *box.textBox);

@@ -10,10 +10,12 @@ QPalette lightPalette()
     const QColor white(Qt::white);
     const QColor button(239, 239, 239);
     // Window text, button, light, dark, mid, text, bright text, base, window: the constructor
-    // sets every role of the three groups, the ones not named derived from these.
-    QPalette palette(black, button, white, QColor(159, 159, 159), QColor(184, 184, 184), black,
-        white, white, white);
-    palette.setColor(QPalette::Midlight, QColor(202, 202, 202));
+    // sets every role of the three groups, the ones not named derived from these. Light is a
+    // grey, not white: the Windows style draws the bottom and right edges of a field in Light
+    // and Window, which on the white window would leave them out.
+    QPalette palette(black, button, QColor(227, 227, 227), QColor(159, 159, 159),
+        QColor(184, 184, 184), black, white, white, white);
+    palette.setColor(QPalette::Midlight, QColor(233, 233, 233));
     palette.setColor(QPalette::Shadow, QColor(118, 118, 118));
     palette.setColor(QPalette::ButtonText, black);
     palette.setColor(QPalette::AlternateBase, QColor(247, 247, 247));

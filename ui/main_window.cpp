@@ -4,6 +4,7 @@
 #include "design/bindings.h"
 #include "design/controls.h"
 #include "design/failure_message.h"
+#include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/build_controls.h"
 #include "ui/look.h"
@@ -36,6 +37,7 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     : QWidget(parent)
     , m_numbers(std::move(settings))
 {
+    installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(design::windowTitle));
     setWindowIcon(vornaltIcon());

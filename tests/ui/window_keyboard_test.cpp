@@ -1,7 +1,9 @@
 #include "tests/support/window_driver.h"
 
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -24,6 +26,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void fieldEnterAndEscapeRunNothing_data();
     void fieldEnterAndEscapeRunNothing();
+    void heldEnterKeepsTheMessageBox_data();
+    void heldEnterKeepsTheMessageBox();
 };
 
 namespace {
@@ -265,6 +269,75 @@ void WindowKeyboardTest::fieldEnterAndEscapeRunNothing()
     QCOMPARE(control<QLineEdit>(*window, "Text2")->text(), "460");
     QCOMPARE(control<QLineEdit>(*window, "Text3")->text(), "");
     QCOMPARE(boxes.texts(), QStringList());
+    QVERIFY(window->isVisible());
+}
+
+// A held Return opens the failure report with its first press; the key's auto-repeat must not
+// press the report's button before it can be read. A fresh press closes it.
+void WindowKeyboardTest::heldEnterKeepsTheMessageBox_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::newRow("Return held on Calcola Potenza, no current")
+        << "Command1" << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter held on Calcola CDT, no current")
+        << "Command2" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void WindowKeyboardTest::heldEnterKeepsTheMessageBox()
+{
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    const auto window = windowWhereEveryButtonShows();
+    auto* pressed = control<QPushButton>(*window, button);
+    pressed->setFocus(Qt::TabFocusReason);
+
+    struct Seen
+    {
+        bool boxFocused = false;
+        bool openAfterRepeats = false;
+        bool openAfterRelease = false;
+        bool closedByFreshPress = false;
+    } seen;
+    // Runs inside the report's own event loop, which the first press started.
+    QTimer::singleShot(0, this, [&seen, key, modifiers] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        // The keys go where a keyboard's would: to the focus, inside the report once it is
+        // the active window.
+        if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }))
+            qWarning("the report did not become the active window");
+        QWidget* focus = QApplication::focusWidget();
+        seen.boxFocused = focus && box->isAncestorOf(focus);
+        if (!seen.boxFocused) {
+            box->reject();
+            return;
+        }
+        for (int repeat = 0; repeat < 5; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
+            QApplication::sendEvent(focus, &held);
+        }
+        seen.openAfterRepeats = box->isVisible();
+        QTest::keyRelease(focus, key, modifiers);
+        seen.openAfterRelease = box->isVisible();
+        if (box->isVisible())
+            QTest::keyClick(focus, key, modifiers);
+        seen.closedByFreshPress = !box->isVisible();
+        if (box->isVisible())
+            box->reject();
+    });
+    QTest::keyPress(pressed, key, modifiers);
+
+    QVERIFY(seen.boxFocused);
+    QVERIFY(seen.openAfterRepeats);
+    QVERIFY(seen.openAfterRelease);
+    QVERIFY(seen.closedByFreshPress);
+    QVERIFY(!support::modalLeftOpen());
     QVERIFY(window->isVisible());
 }
 

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRegion>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTest>
 
@@ -25,6 +26,8 @@ private slots:
     void textsReadOnADarkDesktop();
     void selectedTextReadsAfterAFailure();
     void messageBoxesFollowTheDesktop();
+    void fieldsKeepEveryBorderUnderTheWindowsStyle_data();
+    void fieldsKeepEveryBorderUnderTheWindowsStyle();
 
 private:
     QPalette m_desktop;
@@ -212,6 +215,48 @@ void WindowThemeTest::messageBoxesFollowTheDesktop()
 
     QCOMPARE(shown.color(QPalette::Window), darkPalette().color(QPalette::Window));
     QCOMPARE(shown.color(QPalette::WindowText), darkPalette().color(QPalette::WindowText));
+}
+
+// The Windows style draws a field's bottom and right edges in the palette's Light and Window
+// colours: a white Light left them invisible on the white window.
+void WindowThemeTest::fieldsKeepEveryBorderUnderTheWindowsStyle_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char* name : { "Text1", "Text2", "Text3", "Text4", "Text5" })
+        QTest::newRow(name) << name;
+}
+
+void WindowThemeTest::fieldsKeepEveryBorderUnderTheWindowsStyle()
+{
+    QFETCH(QString, field);
+
+    const QString desktopStyle = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create("Windows"));
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(desktopStyle); });
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    auto* box = control<QLineEdit>(*window, field);
+    QCOMPARE(box->style()->name().toLower(), "windows");
+    const QImage image = box->grab().toImage();
+    const QRgb white = qRgb(255, 255, 255);
+
+    // Each edge's outer line, without the corners, must stand out from the window's white all
+    // along: 1.2:1 is well above the 1:1 of a missing line, and below the faintest grey (227)
+    // a classic 3D frame uses.
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    const std::pair<const char*, QLine> edges[] = { { "top", QLine(2, 0, right - 2, 0) },
+        { "left", QLine(0, 2, 0, bottom - 2) }, { "bottom", QLine(2, bottom, right - 2, bottom) },
+        { "right", QLine(right, 2, right, bottom - 2) } };
+    QStringList faint;
+    for (const auto& [name, line] : edges) {
+        double weakest = 21;
+        for (int x = line.x1(); x <= line.x2(); ++x)
+            for (int y = line.y1(); y <= line.y2(); ++y)
+                weakest = std::min(weakest, contrast(image.pixel(x, y), white));
+        if (weakest < 1.2)
+            faint << QString("%1 %2:1").arg(name).arg(weakest, 0, 'f', 2);
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
 }
 
 QTEST_MAIN(WindowThemeTest)

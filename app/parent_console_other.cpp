@@ -1,0 +1,7 @@
+#include "app/parent_console.h"
+
+namespace app {
+
+void reachParentConsole() { }
+
+} // namespace app

@@ -1,0 +1,83 @@
+#include "ui/accessibility.h"
+
+#include "ui/main_window.h"
+#include "ui/outline.h"
+
+#include <QAccessibleWidget>
+
+namespace ui {
+
+namespace {
+
+// Qt reports a plain QWidget, even a top-level one, in the client role, which AT-SPI names a
+// filler. Its children are the window's own, but for the outlines.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> shown = children();
+        return index >= 0 && index < shown.size()
+            ? QAccessible::queryAccessibleInterface(shown[index])
+            : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? static_cast<int>(children().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QWidget*> children() const
+    {
+        QList<QWidget*> shown;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && !qobject_cast<Outline*>(child))
+                shown.push_back(child);
+        }
+        return shown;
+    }
+};
+
+// Reached only by asking for an outline itself: it says it is not there to be seen.
+class OutlineAccessible : public QAccessibleWidget
+{
+public:
+    explicit OutlineAccessible(QWidget* outline)
+        : QAccessibleWidget(outline, QAccessible::NoRole)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(MainWindow::staticMetaObject.className()))
+        return new WindowAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String(Outline::staticMetaObject.className()))
+        return new OutlineAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(accessibleFor);
+}
+
+} // namespace ui
