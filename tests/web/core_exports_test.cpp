@@ -174,8 +174,9 @@ TEST_F(CoreExports, SettingsOfFullLengthSymbolsAreTaken)
 
 TEST_F(CoreExports, FieldTextsPassThroughTheBufferUnchanged)
 {
-    for (const std::string_view sample : { std::string_view(""), std::string_view(" \u0661\u066C\u0662\u0663\u0664 \u20AC\t"),
-             std::string_view("\xFF\xFE broken UTF-8") }) {
+    for (const std::string_view sample :
+        { std::string_view(""), std::string_view(" \u0661\u066C\u0662\u0663\u0664 \u20AC\t"),
+            std::string_view("\xFF\xFE broken UTF-8") }) {
         for (int field = 1; field <= 5; ++field) {
             setText(field, sample);
             EXPECT_EQ(text(field), sample) << "Text" << field;
