@@ -268,18 +268,23 @@ TEST_F(CoreExports, NoSuchCommandRunsNothing)
     EXPECT_EQ(text(2), "");
 }
 
-TEST_F(CoreExports, ClearsResetTheirFields)
+TEST_F(CoreExports, EachClearResetsItsOwnFieldOnly)
 {
-    for (int field = 1; field <= 5; ++field)
-        setText(field, "8");
-    ASSERT_EQ(vornalt_run(3), 0);
-    EXPECT_EQ(text(3), "0");
-    ASSERT_EQ(vornalt_run(5), 0);
-    EXPECT_EQ(text(2), "0");
-    ASSERT_EQ(vornalt_run(7), 0);
-    EXPECT_EQ(text(1), "");
-    EXPECT_EQ(text(4), "8");
-    EXPECT_EQ(text(5), "8");
+    struct Clear
+    {
+        int command;
+        int field;
+        std::string_view text;
+    };
+    for (const Clear clear : { Clear { 3, 3, "0" }, Clear { 5, 2, "0" }, Clear { 7, 1, "" } }) {
+        for (int field = 1; field <= 5; ++field)
+            setText(field, "8");
+        ASSERT_EQ(vornalt_run(clear.command), 0);
+        for (int field = 1; field <= 5; ++field) {
+            EXPECT_EQ(text(field), field == clear.field ? clear.text : "8")
+                << "Command" << clear.command << ", Text" << field;
+        }
+    }
 }
 
 // A failed run names its field and leaves the window's message in the buffer.
