@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,12 @@ struct SettingsRow
     std::string_view current; // empty: the power is no number
 };
 
+// The row's name, which also names the test.
+void PrintTo(const SettingsRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class Settings : public CoreExports, public testing::WithParamInterface<SettingsRow>
 {
 };
@@ -130,6 +137,11 @@ struct MalformedRow
     const char* name;
     std::string settings;
 };
+
+void PrintTo(const MalformedRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class MalformedSettings : public CoreExports, public testing::WithParamInterface<MalformedRow>
 {
@@ -296,6 +308,11 @@ struct FailureRow
     int command;
     std::string_view message;
 };
+
+void PrintTo(const FailureRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class Failures : public CoreExports, public testing::WithParamInterface<FailureRow>
 {
