@@ -112,17 +112,17 @@ public:
     std::string field()
     {
         const int kind = m_random.below(100);
-        if (kind < 45)
+        if (kind < 58)
             return number();
-        if (kind < 60)
+        if (kind < 70)
             return mutated(number());
-        if (kind < 85)
+        if (kind < 89)
             return soup();
-        if (kind < 92) {
+        if (kind < 94) {
             std::string text = number();
             return text + soup();
         }
-        if (kind < 96)
+        if (kind < 97)
             return std::string(m_random.pick(blanks));
         return {};
     }
