@@ -23,9 +23,7 @@ const std::string& CalcState::text(Field field) const
 
 double systemFactor(const CalcState& state)
 {
-    // Installers' tables use the rounded 1.73, not the square root of three: 400 V at 1 A
-    // three-phase must come out as a whole 692 W.
-    return state.systemKind == SystemKind::Monofase ? 1.0 : 1.73;
+    return systemFactor(state.systemKind);
 }
 
 double voltage(const CalcState& state)

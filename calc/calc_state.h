@@ -36,7 +36,15 @@ struct CalcState
     friend bool operator==(const CalcState&, const CalcState&) = default;
 };
 
-/// The system factor k: 1 for Monofase, 1.73 for every other system.
+/// The system factor k of a system: 1 for Monofase, 1.73 for every other system.
+constexpr double systemFactor(SystemKind kind)
+{
+    // Installers' tables use the rounded 1.73, not the square root of three: 400 V at 1 A
+    // three-phase must come out as a whole 692 W.
+    return kind == SystemKind::Monofase ? 1.0 : 1.73;
+}
+
+/// The system factor k of the state's system.
 double systemFactor(const CalcState& state);
 
 /// The selected voltage in volts: 400, 230, 110, 24 or 12.

@@ -1,15 +1,14 @@
 #include "ui/build_controls.h"
 
+#include "design/texts.h"
 #include "ui/artwork.h"
 #include "ui/button_keys.h"
-#include "ui/design.h"
 #include "ui/frame.h"
 #include "ui/option_groups.h"
 #include "ui/outline.h"
+#include "ui/utf8.h"
 #include "ui/wrapping_push_button.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,10 +23,57 @@ namespace {
 
 using design::Kind;
 
-QString fromUtf8(std::string_view text)
+// The widgets made for the design's controls, beside design::controls.
+using Made = std::array<QWidget*, design::controls.size()>;
+
+// Where the inventory keeps a control of the design, and the kind that control must be for the
+// widget class the member holds.
+template <typename Widget> struct Place
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const design::Control* control;
+    Widget* Form1Controls::*member;
+};
+
+// clang-format off
+constexpr auto textBoxPlaces = std::to_array<Place<QLineEdit>>({
+    { design::fieldBox(calc::Field::Text1).textBox, &Form1Controls::Text1 },
+    { design::fieldBox(calc::Field::Text2).textBox, &Form1Controls::Text2 },
+    { design::fieldBox(calc::Field::Text3).textBox, &Form1Controls::Text3 },
+    { design::fieldBox(calc::Field::Text4).textBox, &Form1Controls::Text4 },
+    { design::fieldBox(calc::Field::Text5).textBox, &Form1Controls::Text5 },
+});
+constexpr auto buttonPlaces = std::to_array<Place<QPushButton>>({
+    { design::find("Command1"), &Form1Controls::Command1 },
+    { design::find("Command6"), &Form1Controls::Command6 },
+    { design::find("Command2"), &Form1Controls::Command2 },
+    { design::find("Command3"), &Form1Controls::Command3 },
+    { design::find("Command5"), &Form1Controls::Command5 },
+    { design::find("Command7"), &Form1Controls::Command7 },
+});
+constexpr auto labelPlaces = std::to_array<Place<QLabel>>({
+    { design::find("Label2"), &Form1Controls::Label2 },
+});
+constexpr auto outlinePlaces = std::to_array<Place<Outline>>({
+    { design::find("Shape1(1)"), &Form1Controls::Shape1_1 },
+    { design::find("Shape1(0)"), &Form1Controls::Shape1_0 },
+    { design::find("Shape3"),    &Form1Controls::Shape3 },
+});
+constexpr auto picturePlaces = std::to_array<Place<QLabel>>({
+    { design::find("Image1"), &Form1Controls::Image1 },
+});
+// clang-format on
+
+template <typename Widget, std::size_t size>
+constexpr bool holdKind(const std::array<Place<Widget>, size>& table, Kind kind)
+{
+    return std::ranges::all_of(table, [kind](const Place<Widget>& place) {
+        return place.control && place.control->kind == kind;
+    });
 }
+static_assert(holdKind(textBoxPlaces, Kind::TextBox) && holdKind(buttonPlaces, Kind::Button)
+        && holdKind(labelPlaces, Kind::Label) && holdKind(outlinePlaces, Kind::Outline)
+        && holdKind(picturePlaces, Kind::Picture),
+    "each member of the inventory holds a control of the design of the kind it was made for");
 
 QRect pixels(const design::Twips& twips)
 {
@@ -70,64 +116,70 @@ QWidget* createControl(const design::Control& control, QWidget* parent)
     return widget;
 }
 
-template <typename T> T* child(QWidget* window, std::string_view name)
+// The widget made for a control whose kind, checked in the design, makes it a Widget.
+template <typename Widget> Widget* madeFor(const Made& made, const design::Control& control)
 {
-    auto* widget = window->findChild<T*>(fromUtf8(name));
-    Q_ASSERT(widget);
-    return widget;
+    return static_cast<Widget*>(made[design::indexOf(control)]);
 }
 
-void setTabOrder(QWidget* window)
+template <typename Widget, std::size_t size>
+void fill(Form1Controls& c, const std::array<Place<Widget>, size>& table, const Made& made)
+{
+    for (const Place<Widget>& place : table)
+        c.*place.member = madeFor<Widget>(made, *place.control);
+}
+
+template <typename Choice, std::size_t size>
+void fill(OptionButtons<Choice, size>& buttons, const design::OptionGroup<Choice, size>& group,
+    const Made& made)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        buttons[i]
+            = { madeFor<QRadioButton>(made, *group.options[i].control), group.options[i].choice };
+}
+
+template <typename Choice, std::size_t size>
+void makeGroup(QWidget* window, const OptionButtons<Choice, size>& options)
+{
+    QList<QRadioButton*> buttons;
+    for (const OptionButton<Choice>& option : options)
+        buttons << option.button;
+    optionGroup(window, buttons);
+}
+
+void setTabOrder(const Made& made)
 {
     std::vector<const design::Control*> stops;
     for (const design::Control& control : design::controls)
-        if (control.kind == Kind::TextBox || control.kind == Kind::Button
-            || control.kind == Kind::Option)
+        if (design::takesFocus(control.kind))
             stops.push_back(&control);
     std::ranges::sort(stops, {}, &design::Control::tabIndex);
     for (std::size_t i = 1; i < stops.size(); ++i)
         QWidget::setTabOrder(
-            child<QWidget>(window, stops[i - 1]->name), child<QWidget>(window, stops[i]->name));
+            made[design::indexOf(*stops[i - 1])], made[design::indexOf(*stops[i])]);
 }
 
-void describe(Form1Controls& c, QWidget* window)
+void describe(const Made& made, const calc::NumberText& numbers)
 {
-    for (const design::TextBoxLabel& pair : design::textBoxLabels) {
-        auto* textBox = child<QLineEdit>(window, pair.textBox);
-        auto* label = child<QLabel>(window, pair.label);
-        label->setBuddy(textBox);
-        textBox->setAccessibleName(label->text());
+    for (const design::Control& control : design::controls) {
+        QWidget* widget = made[design::indexOf(control)];
+        widget->setToolTip(fromUtf8(design::toolTip(control, numbers)));
+        widget->setAccessibleDescription(fromUtf8(design::accessibleDescription(control)));
     }
-
-    const QString systemFactor = QStringLiteral("k = 1,73 per Trifase, k = 1 per Monofase");
-    c.Command1->setToolTip(
-        QStringLiteral("Potenza Watt = Tensione × Corrente Ampere × Cosfi × k\n") + systemFactor);
-    c.Command6->setToolTip(
-        QStringLiteral("Corrente Ampere = Potenza Watt ÷ (Tensione × k × Cosfi)\n") + systemFactor);
-    c.Command2->setToolTip(
-        QStringLiteral("CDT percentuale = 100 × k × Corrente Ampere × R ÷ Tensione\n"
-                       "R = 0,022 Ω·mm²/m × Lunghezza linea ÷ Sezione linea mmq\n")
-        + systemFactor + QStringLiteral("; il Cosfi non entra nel calcolo"));
-    const QString length = QStringLiteral(
-        "Lunghezza della linea in metri, contata una volta sola.\n"
-        "In Monofase (k = 1) inserire l'intera lunghezza del conduttore, andata e ritorno.");
-    c.Label3->setToolTip(length);
-    c.Text4->setToolTip(length);
-
-    // Three buttons read "Clear": the tooltip and the description name the field each resets.
-    for (const auto& [clear, resets] :
-        { std::pair { c.Command3, QStringLiteral("Riporta a 0 Corrente Ampere") },
-            std::pair { c.Command5, QStringLiteral("Riporta a 0 Potenza Watt") },
-            std::pair { c.Command7, QStringLiteral("Svuota CDT percentuale") } }) {
-        clear->setToolTip(resets);
-        clear->setAccessibleDescription(resets);
+    for (const design::FieldBox& box : design::fieldBoxes) {
+        auto* textBox = madeFor<QLineEdit>(made, *box.textBox);
+        madeFor<QLabel>(made, *box.label)->setBuddy(textBox);
+        textBox->setAccessibleName(fromUtf8(design::accessibleName(*box.textBox)));
     }
 }
 
 } // namespace
 
-Form1Controls buildControls(QWidget* window)
+Form1Controls buildControls(QWidget* window, const calc::NumberText& numbers)
 {
+    Made made {};
+    QList<QRadioButton*> options;
+    QList<QPushButton*> buttons;
     // Creation order is stacking order: outlines, picture and labels lie beneath the rest.
     // Frames come before the options they hold.
     for (const Kind kind : { Kind::Outline, Kind::Picture, Kind::Label, Kind::Frame, Kind::Option,
@@ -135,58 +187,32 @@ Form1Controls buildControls(QWidget* window)
         for (const design::Control& control : design::controls) {
             if (control.kind != kind)
                 continue;
-            QWidget* parent
-                = control.container.empty() ? window : child<QWidget>(window, control.container);
-            createControl(control, parent);
+            const design::Control* container = design::containerOf(control);
+            QWidget* widget
+                = createControl(control, container ? made[design::indexOf(*container)] : window);
+            made[design::indexOf(control)] = widget;
+            if (kind == Kind::Option)
+                options << static_cast<QRadioButton*>(widget);
+            else if (kind == Kind::Button)
+                buttons << static_cast<QPushButton*>(widget);
         }
     }
 
     Form1Controls c {};
-    c.Text1 = child<QLineEdit>(window, "Text1");
-    c.Text2 = child<QLineEdit>(window, "Text2");
-    c.Text3 = child<QLineEdit>(window, "Text3");
-    c.Text4 = child<QLineEdit>(window, "Text4");
-    c.Text5 = child<QLineEdit>(window, "Text5");
-    c.Command1 = child<QPushButton>(window, "Command1");
-    c.Command6 = child<QPushButton>(window, "Command6");
-    c.Command2 = child<QPushButton>(window, "Command2");
-    c.Command3 = child<QPushButton>(window, "Command3");
-    c.Command5 = child<QPushButton>(window, "Command5");
-    c.Command7 = child<QPushButton>(window, "Command7");
-    c.Frame1 = child<QGroupBox>(window, "Frame1");
-    c.Option2 = child<QRadioButton>(window, "Option2");
-    c.Option1 = child<QRadioButton>(window, "Option1");
-    c.Frame2 = child<QGroupBox>(window, "Frame2");
-    c.Option10 = child<QRadioButton>(window, "Option10");
-    c.Option11 = child<QRadioButton>(window, "Option11");
-    c.Option12 = child<QRadioButton>(window, "Option12");
-    c.Option13 = child<QRadioButton>(window, "Option13");
-    c.Option14 = child<QRadioButton>(window, "Option14");
-    c.Option3 = child<QRadioButton>(window, "Option3");
-    c.Option4 = child<QRadioButton>(window, "Option4");
-    c.Option5 = child<QRadioButton>(window, "Option5");
-    c.Option6 = child<QRadioButton>(window, "Option6");
-    c.Option7 = child<QRadioButton>(window, "Option7");
-    c.Option8 = child<QRadioButton>(window, "Option8");
-    c.Option9 = child<QRadioButton>(window, "Option9");
-    c.Label1_0 = child<QLabel>(window, "Label1(0)");
-    c.Label2 = child<QLabel>(window, "Label2");
-    c.Label3 = child<QLabel>(window, "Label3");
-    c.Label4 = child<QLabel>(window, "Label4");
-    c.Label6 = child<QLabel>(window, "Label6");
-    c.Shape1_1 = child<Outline>(window, "Shape1(1)");
-    c.Shape1_0 = child<Outline>(window, "Shape1(0)");
-    c.Shape3 = child<Outline>(window, "Shape3");
-    c.Image1 = child<QLabel>(window, "Image1");
+    fill(c, textBoxPlaces, made);
+    fill(c, buttonPlaces, made);
+    fill(c, labelPlaces, made);
+    fill(c, outlinePlaces, made);
+    fill(c, picturePlaces, made);
+    fill(c.voltageOptions, design::voltageGroup, made);
+    fill(c.powerFactorOptions, design::powerFactorGroup, made);
+    fill(c.systemOptions, design::systemGroup, made);
 
-    // In the order of calc::SystemKind, calc::VoltageChoice and calc::PowerFactorChoice.
-    c.systemGroup = optionGroup(window, { c.Option2, c.Option1 });
-    c.voltageGroup
-        = optionGroup(window, { c.Option10, c.Option11, c.Option12, c.Option13, c.Option14 });
-    c.powerFactorGroup = optionGroup(
-        window, { c.Option3, c.Option4, c.Option5, c.Option6, c.Option7, c.Option8, c.Option9 });
-    styleOptions(window, window->findChildren<QRadioButton*>());
-    pressOnEnter(window, window->findChildren<QPushButton*>());
+    makeGroup(window, c.voltageOptions);
+    makeGroup(window, c.powerFactorOptions);
+    makeGroup(window, c.systemOptions);
+    styleOptions(window, options);
+    pressOnEnter(window, buttons);
 
     QPalette powerPalette = c.Text2->palette();
     powerPalette.setColor(QPalette::Base, QColor(192, 255, 192));
@@ -206,8 +232,8 @@ Form1Controls buildControls(QWidget* window)
 
     c.Image1->setPixmap(bannerPixmap(window->devicePixelRatioF()));
 
-    setTabOrder(window);
-    describe(c, window);
+    setTabOrder(made);
+    describe(made, numbers);
     return c;
 }
 

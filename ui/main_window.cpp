@@ -1,26 +1,42 @@
 #include "ui/main_window.h"
 
+#include "calc/calculations.h"
+#include "design/controls.h"
+#include "design/failure_message.h"
 #include "ui/artwork.h"
 #include "ui/build_controls.h"
-#include "ui/design.h"
-#include "ui/failure_message.h"
 #include "ui/look.h"
+#include "ui/utf8.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace ui {
+
+namespace {
+
+// Checks the option of the state's choice. The others of its group follow; unchecking one
+// directly would leave a group with none.
+template <typename Choice, std::size_t size>
+void check(const OptionButtons<Choice, size>& options, Choice selected)
+{
+    for (const OptionButton<Choice>& option : options)
+        if (option.choice == selected)
+            option.button->setChecked(true);
+}
+
+} // namespace
 
 MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     : QWidget(parent)
     , m_numbers(std::move(settings))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vornalt"));
+    setWindowTitle(fromUtf8(design::windowTitle));
     setWindowIcon(vornaltIcon());
     setFixedSize(
         design::toPixels(design::clientArea.width), design::toPixels(design::clientArea.height));
@@ -31,7 +47,7 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     // captions onto the controls below them.
     setFont(dialogFont(QApplication::font(this)));
 
-    m_controls = buildControls(this);
+    m_controls = buildControls(this, m_numbers);
 
     connect(m_controls.Command1, &QPushButton::clicked, this, &MainWindow::computePower);
     connect(m_controls.Command6, &QPushButton::clicked, this, &MainWindow::computeCurrent);
@@ -42,24 +58,27 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
 
     // Toggled, not clicked: a screen reader's Toggle action and setChecked click nothing.
     // showState checks only the state's own choices, so it is safe.
-    const auto follow = [this](QButtonGroup* group, void (MainWindow::*select)(int)) {
-        connect(group, &QButtonGroup::idToggled, this, [this, select](int choice, bool checked) {
-            if (checked)
-                (this->*select)(choice);
-        });
+    const auto follow = [this](const auto& options, auto selection) {
+        for (const auto& [button, choice] : options) {
+            connect(button, &QRadioButton::toggled, this, [this, selection, choice](bool checked) {
+                if (checked)
+                    m_state.*selection = choice;
+            });
+        }
     };
-    follow(m_controls.systemGroup, &MainWindow::selectSystem);
-    follow(m_controls.voltageGroup, &MainWindow::selectVoltage);
-    follow(m_controls.powerFactorGroup, &MainWindow::selectPowerFactor);
+    follow(m_controls.systemOptions, &calc::CalcState::systemKind);
+    follow(m_controls.voltageOptions, &calc::CalcState::voltageChoice);
+    follow(m_controls.powerFactorOptions, &calc::CalcState::powerFactorChoice);
 
-    const auto boxes = textBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const auto field = static_cast<calc::Field>(i);
+    for (const design::FieldBox& box : design::fieldBoxes) {
+        QLineEdit* textBox = m_controls.textBox(box.field);
         // textChanged, not textEdited: accessibility tools and on-screen keyboards set the text
         // without an edit signal. showState writes only the state's own texts, so it is safe.
-        connect(boxes[i], &QLineEdit::textChanged, this,
-            [this, field](const QString& text) { m_state.text(field) = text.toStdString(); });
-        boxes[i]->installEventFilter(this);
+        connect(
+            textBox, &QLineEdit::textChanged, this, [this, field = box.field](const QString& text) {
+                m_state.text(field) = text.toStdString();
+            });
+        textBox->installEventFilter(this);
     }
 
     showState();
@@ -85,17 +104,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::computePower()
 {
-    run(calc::ampere);
+    finish(calc::ampere(m_state, m_numbers));
 }
 
 void MainWindow::computeCurrent()
 {
-    run(calc::corrente);
+    finish(calc::corrente(m_state, m_numbers));
 }
 
 void MainWindow::computeVoltageDrop()
 {
-    run(calc::caduta);
+    finish(calc::caduta(m_state, m_numbers));
 }
 
 void MainWindow::clearCurrent()
@@ -116,24 +135,8 @@ void MainWindow::clearVoltageDrop()
     showState();
 }
 
-void MainWindow::selectSystem(int choice)
+void MainWindow::finish(const std::expected<void, calc::CalcError>& result)
 {
-    m_state.systemKind = static_cast<calc::SystemKind>(choice);
-}
-
-void MainWindow::selectVoltage(int choice)
-{
-    m_state.voltageChoice = static_cast<calc::VoltageChoice>(choice);
-}
-
-void MainWindow::selectPowerFactor(int choice)
-{
-    m_state.powerFactorChoice = static_cast<calc::PowerFactorChoice>(choice);
-}
-
-void MainWindow::run(calc::CommandResult (*command)(calc::CalcState&, const calc::NumberText&))
-{
-    const calc::CommandResult result = command(m_state, m_numbers);
     // Shown also after a failure: corrente has emptied Text1 before it stopped.
     showState();
     if (!result)
@@ -142,38 +145,31 @@ void MainWindow::run(calc::CommandResult (*command)(calc::CalcState&, const calc
 
 void MainWindow::showState()
 {
-    const auto boxes = textBoxes();
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const QString text = QString::fromStdString(m_state.text(static_cast<calc::Field>(i)));
-        if (boxes[i]->text() != text) {
-            boxes[i]->setText(text);
+    for (const design::FieldBox& box : design::fieldBoxes) {
+        QLineEdit* textBox = m_controls.textBox(box.field);
+        const QString text = QString::fromStdString(m_state.text(box.field));
+        // A field the command left alone keeps its undo history and its caret.
+        if (textBox->text() != text) {
+            textBox->setText(text);
             // setText leaves the caret at the end and scrolls a long result to its last digits.
-            boxes[i]->home(false);
+            textBox->home(false);
         }
     }
-    m_controls.systemGroup->button(static_cast<int>(m_state.systemKind))->setChecked(true);
-    m_controls.voltageGroup->button(static_cast<int>(m_state.voltageChoice))->setChecked(true);
-    m_controls.powerFactorGroup->button(static_cast<int>(m_state.powerFactorChoice))
-        ->setChecked(true);
+    check(m_controls.systemOptions, m_state.systemKind);
+    check(m_controls.voltageOptions, m_state.voltageChoice);
+    check(m_controls.powerFactorOptions, m_state.powerFactorChoice);
 }
 
 void MainWindow::report(const calc::CalcError& error)
 {
-    QLineEdit* field = error.field ? textBoxes()[static_cast<std::size_t>(*error.field)] : nullptr;
-    const QString message = failureMessage(error.kind, field ? field->accessibleName() : QString(),
-        field ? field->text() : QString(), m_numbers.settings());
-    QMessageBox::warning(this, QStringLiteral("Vornalt"), message);
+    QLineEdit* field = error.field ? m_controls.textBox(*error.field) : nullptr;
+    const QString message = fromUtf8(design::failureMessage(
+        error, field ? field->text().toStdString() : std::string(), m_numbers.settings()));
+    QMessageBox::warning(this, windowTitle(), message);
     if (field) {
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
     }
-}
-
-std::array<QLineEdit*, 5> MainWindow::textBoxes() const
-{
-    // In the order of calc::Field.
-    return { m_controls.Text1, m_controls.Text2, m_controls.Text3, m_controls.Text4,
-        m_controls.Text5 };
 }
 
 } // namespace ui

@@ -49,12 +49,11 @@ public:
 
 } // namespace
 
-QButtonGroup* optionGroup(QWidget* window, std::initializer_list<QRadioButton*> options)
+QButtonGroup* optionGroup(QWidget* window, const QList<QRadioButton*>& options)
 {
     auto* group = new QButtonGroup(window);
-    int id = 0;
     for (QRadioButton* option : options)
-        group->addButton(option, id++);
+        group->addButton(option);
     // Qt moves the tab stop when an option takes the focus, which a selection made by the
     // program does not do.
     QObject::connect(group, &QButtonGroup::buttonToggled, group,

@@ -1,5 +1,10 @@
-// The floor for the calculator's controls: the same kinds and number of stock widgets at the
-// calculator's positions, with its captions, and nothing styled, drawn or loaded on top.
+// The floor for the calculator's controls: the design's controls as stock widgets of the same
+// kinds at the same positions, with their captions, and nothing styled, drawn or loaded on top.
+#include "calc/calc_state.h"
+#include "design/bindings.h"
+#include "design/controls.h"
+#include "ui/utf8.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,60 +13,19 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <array>
+
+using ui::fromUtf8;
+
 namespace {
 
-enum class Kind { LineEdit, Label, Button, Group, Radio };
-
-struct Control
+// The options that a new state selects.
+bool selectedAtStart(const design::Control& option)
 {
-    Kind kind;
-    const char* text;
-    int left, top, width, height; // twips, relative to the parent
-    int parent; // index of the group box in the table, or -1 for the window
-    bool checked;
-};
-
-// clang-format off
-constexpr Control controls[] = {
-    { Kind::LineEdit, "0",                 5160,  240, 1000,  375, -1, false },
-    { Kind::LineEdit, "0",                 6360,  240, 1095,  405, -1, false },
-    { Kind::Label,    "Corrente Ampere",   5160,  600,  975,  495, -1, false },
-    { Kind::Label,    "Potenza Watt",      6360,  720, 1095,  495, -1, false },
-    { Kind::Button,   "Clear",             5160, 1080,  975,  375, -1, false },
-    { Kind::Button,   "Clear",             6480, 1080, 1000,  375, -1, false },
-    { Kind::Group,    "Tensione",           240,  360, 1335, 2535, -1, false },
-    { Kind::Radio,    "400 V",              120,  360, 1095,  255,  6, false },
-    { Kind::Radio,    "230 V",              120,  600, 1095,  375,  6, true  },
-    { Kind::Radio,    "110 V",              120,  960, 1095,  375,  6, false },
-    { Kind::Radio,    "24 V",               120, 1320, 1095,  375,  6, false },
-    { Kind::Radio,    "12 V",               120, 1680,  975,  375,  6, false },
-    { Kind::Radio,    "Cosfi 1",           1920,  600,  855,  375, -1, true  },
-    { Kind::Radio,    "Cosfi 0,95",        1920,  960, 1215,  255, -1, false },
-    { Kind::Radio,    "Cosfi 0,9",         1920, 1200, 1095,  255, -1, false },
-    { Kind::Radio,    "Cosfi 0,85",        1920, 1440, 1095,  375, -1, false },
-    { Kind::Radio,    "Cosfi 0,8",         1920, 1800, 1095,  255, -1, false },
-    { Kind::Radio,    "Cosfi 0,7",         1920, 2040, 1215,  255, -1, false },
-    { Kind::Radio,    "Cosfi 0,6",         1920, 2280, 1215,  255, -1, false },
-    { Kind::Group,    "Sistema",           3360, 1080, 1575, 1815, -1, false },
-    { Kind::Radio,    "Trifase",            120,  360, 1335,  735, 19, true  },
-    { Kind::Radio,    "Monofase",           120, 1080, 1215,  375, 19, false },
-    { Kind::Button,   "Calcola Potenza",    360, 3120, 1125,  495, -1, false },
-    { Kind::Button,   "Calcola Corrente",  1800, 3120,  975,  495, -1, false },
-    { Kind::LineEdit, "1",                  960, 4080, 1215,  375, -1, false },
-    { Kind::Label,    "Lunghezza linea",   2280, 4080, 1455,  375, -1, false },
-    { Kind::LineEdit, "1",                  960, 4800, 1215,  375, -1, false },
-    { Kind::Label,    "Sezione linea mmq", 2280, 4800, 1695,  375, -1, false },
-    { Kind::Button,   "Calcola CDT",       3720, 5520,  975,  495, -1, false },
-    { Kind::Button,   "Clear",             5160, 5520,  975,  495, -1, false },
-    { Kind::LineEdit, "",                  3600, 6240, 1215,  375, -1, false },
-    { Kind::Label,    "CDT percentuale",   4920, 6240, 1575,  495, -1, false },
-    { Kind::Label,    "",                   240, 7320, 5610, 1725, -1, false },
-};
-// clang-format on
-
-constexpr int pixels(int twips)
-{
-    return twips / 15;
+    const calc::CalcState start;
+    return &option == &design::systemGroup.optionOf(start.systemKind)
+        || &option == &design::voltageGroup.optionOf(start.voltageChoice)
+        || &option == &design::powerFactorGroup.optionOf(start.powerFactorChoice);
 }
 
 } // namespace
@@ -70,29 +34,35 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Vornalt"));
-    window.setFixedSize(647, 616);
+    window.setWindowTitle(fromUtf8(design::windowTitle));
+    window.setFixedSize(
+        design::toPixels(design::clientArea.width), design::toPixels(design::clientArea.height));
 
-    QWidget* made[std::size(controls)] = {};
-    for (std::size_t i = 0; i < std::size(controls); ++i) {
-        const Control& c = controls[i];
-        QWidget* parent = c.parent < 0 ? &window : made[c.parent];
-        const QString text = QString::fromUtf8(c.text);
+    std::array<QWidget*, design::controls.size()> made {};
+    for (const design::Control& control : design::controls) {
+        const design::Control* container = design::containerOf(control);
+        QWidget* parent = container ? made[design::indexOf(*container)] : &window;
+        const QString text = fromUtf8(control.caption);
         QWidget* widget = nullptr;
-        switch (c.kind) {
-        case Kind::LineEdit: widget = new QLineEdit(text, parent); break;
-        case Kind::Label: widget = new QLabel(text, parent); break;
-        case Kind::Button: widget = new QPushButton(text, parent); break;
-        case Kind::Group: widget = new QGroupBox(text, parent); break;
-        case Kind::Radio: {
+        switch (control.kind) {
+        case design::Kind::TextBox: widget = new QLineEdit(text, parent); break;
+        case design::Kind::Label: widget = new QLabel(text, parent); break;
+        case design::Kind::Button: widget = new QPushButton(text, parent); break;
+        case design::Kind::Frame: widget = new QGroupBox(text, parent); break;
+        case design::Kind::Option: {
             auto* radio = new QRadioButton(text, parent);
-            radio->setChecked(c.checked);
+            radio->setChecked(selectedAtStart(control));
             widget = radio;
             break;
         }
+        case design::Kind::Picture: widget = new QLabel(parent); break;
+        // Outlines are the window's own drawing, which this floor leaves out.
+        case design::Kind::Outline: continue;
         }
-        widget->setGeometry(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height));
-        made[i] = widget;
+        const design::Twips& rect = control.rect;
+        widget->setGeometry(design::toPixels(rect.left), design::toPixels(rect.top),
+            design::toPixels(rect.width), design::toPixels(rect.height));
+        made[design::indexOf(control)] = widget;
     }
     window.show();
     return app.exec();

@@ -46,20 +46,21 @@ private slots:
         QTest::newRow("unit after the power")
             << Field::Text2 << "460 W" << false << Corrente << "460";
         QTest::newRow("two decimal separators")
-            << Field::Text4 << "12,5,5" << false << Cdt << "12,5";
+            << Field::Text4 << "12,5,5" << false << Caduta << "12,5";
         QTest::newRow("comma and point swapped")
             << Field::Text2 << "1,000.5" << false << Corrente << "1.000,5";
         QTest::newRow("pasted 5000 digits, beyond a double")
-            << Field::Text3 << longDigits << true << Potenza << "9";
+            << Field::Text3 << longDigits << true << Ampere << "9";
         QTest::newRow("pasted 5000 characters of a sentence")
-            << Field::Text5 << longWords << true << Cdt << "1";
-        QTest::newRow("exponent beyond a double") << Field::Text3 << "1e400" << false << Cdt << "1";
+            << Field::Text5 << longWords << true << Caduta << "1";
+        QTest::newRow("exponent beyond a double")
+            << Field::Text3 << "1e400" << false << Caduta << "1";
         QTest::newRow("pasted control character")
             << Field::Text2 << QStringLiteral("46\x01\x30") << true << Corrente << "460";
         QTest::newRow("pasted tab and line break")
-            << Field::Text4 << QStringLiteral("5\t\n0") << true << Cdt << "50";
+            << Field::Text4 << QStringLiteral("5\t\n0") << true << Caduta << "50";
         QTest::newRow("pasted escape sequence")
-            << Field::Text3 << QStringLiteral("\x1B[2J4") << true << Potenza << "4";
+            << Field::Text3 << QStringLiteral("\x1B[2J4") << true << Ampere << "4";
     }
 
     void isReportedAndLosesNothing()
@@ -83,7 +84,8 @@ private slots:
         typeInto(controls.text(Field::Text3), "4,5");
         typeInto(controls.text(Field::Text4), "20");
         typeInto(controls.text(Field::Text5), "2,5");
-        QCOMPARE(closingMessageBoxes([&] { click(controls.button(Command::Cdt)); }), QStringList());
+        QCOMPARE(
+            closingMessageBoxes([&] { click(controls.button(Command::Caduta)); }), QStringList());
         QVERIFY(!controls.text(Field::Text1)->text().isEmpty());
 
         QLineEdit* box = controls.text(field);

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(controls.text(calc::Field::Text3)->text(), "1982" + d + "28484264611");
         QCOMPARE(controls.text(calc::Field::Text1)->text(), QString());
 
-        reports = closingMessageBoxes([&] { click(controls.button(Command::Cdt)); });
+        reports = closingMessageBoxes([&] { click(controls.button(Command::Caduta)); });
         QCOMPARE(reports, QStringList());
         QCOMPARE(controls.text(calc::Field::Text1)->text(), "94" + d + "3072013888887");
         QCOMPARE(controls.text(calc::Field::Text4)->text(), "12" + d + "5");

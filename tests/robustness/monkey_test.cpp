@@ -272,7 +272,7 @@ private:
                 ++failures;
         }
         for (std::size_t i = 0; i < m_controls.texts.size(); ++i) {
-            const auto field = static_cast<calc::Field>(i);
+            const calc::Field field = design::fieldBoxes[i].field;
             if (shown->text(field) == m_model.text(field)) {
                 ++checks;
                 continue;

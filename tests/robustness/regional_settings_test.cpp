@@ -35,13 +35,12 @@ private slots:
         const Controls controls(window);
 
         typeInto(controls.text(calc::Field::Text3), "2" + decimal + "5");
-        QStringList reports
-            = closingMessageBoxes([&] { click(controls.button(Command::Potenza)); });
+        QStringList reports = closingMessageBoxes([&] { click(controls.button(Command::Ampere)); });
         QCOMPARE(reports, QStringList());
         QCOMPARE(controls.text(calc::Field::Text2)->text(), "994" + decimal + "75");
 
         typeInto(controls.text(calc::Field::Text3), "1" + group + "000");
-        reports = closingMessageBoxes([&] { click(controls.button(Command::Potenza)); });
+        reports = closingMessageBoxes([&] { click(controls.button(Command::Ampere)); });
         QCOMPARE(reports, QStringList());
         QCOMPARE(controls.text(calc::Field::Text2)->text(), QString("397900"));
     }
@@ -58,7 +57,7 @@ private slots:
 
         typeInto(controls.text(calc::Field::Text3), "2" + other + "5");
         const QStringList reports
-            = closingMessageBoxes([&] { click(controls.button(Command::Potenza)); });
+            = closingMessageBoxes([&] { click(controls.button(Command::Ampere)); });
         QCOMPARE(reports.size(), 1);
         QCOMPARE(controls.text(calc::Field::Text2)->text(), QString("0"));
     }

@@ -18,14 +18,20 @@ template <typename T> T* find(QWidget& window, const QString& name)
     return widget;
 }
 
+template <typename T> T* find(QWidget& window, const design::Control* control)
+{
+    return find<T>(window, fromUtf8(control->name));
+}
+
 // The options of one choice, found by name, with the choice each stands for.
-template <typename Choice>
-std::vector<std::pair<QRadioButton*, Choice>> optionGroup(QWidget& window, const QStringList& names)
+template <typename Choice, std::size_t size>
+std::vector<std::pair<QRadioButton*, Choice>> optionGroup(
+    QWidget& window, const design::OptionGroup<Choice, size>& design)
 {
     std::vector<std::pair<QRadioButton*, Choice>> group;
-    group.reserve(names.size());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        group.emplace_back(find<QRadioButton>(window, names[i]), static_cast<Choice>(i));
+    group.reserve(size);
+    for (const design::Option<Choice>& option : design.options)
+        group.emplace_back(find<QRadioButton>(window, option.control), option.choice);
     return group;
 }
 
@@ -77,9 +83,9 @@ QStringList checkedOptions(QWidget& window)
 
 QStringList optionsOf(const calc::CalcState& state)
 {
-    QStringList names { systemOptions.at(static_cast<int>(state.systemKind)),
-        voltageOptions.at(static_cast<int>(state.voltageChoice)),
-        powerFactorOptions.at(static_cast<int>(state.powerFactorChoice)) };
+    QStringList names { fromUtf8(design::systemGroup.optionOf(state.systemKind).name),
+        fromUtf8(design::voltageGroup.optionOf(state.voltageChoice).name),
+        fromUtf8(design::powerFactorGroup.optionOf(state.powerFactorChoice).name) };
     names.sort();
     return names;
 }
@@ -87,30 +93,24 @@ QStringList optionsOf(const calc::CalcState& state)
 Controls::Controls(QWidget& window)
     : window(window)
 {
-    using enum Command;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = find<QLineEdit>(window, textBoxes[i].name);
-    buttons = { { find<QPushButton>(window, "Command1"), Potenza },
-        { find<QPushButton>(window, "Command6"), Corrente },
-        { find<QPushButton>(window, "Command2"), Cdt },
-        { find<QPushButton>(window, "Command3"), ClearCurrent },
-        { find<QPushButton>(window, "Command5"), ClearPower },
-        { find<QPushButton>(window, "Command7"), ClearCdt } };
-    systems = optionGroup<calc::SystemKind>(window, systemOptions);
-    voltages = optionGroup<calc::VoltageChoice>(window, voltageOptions);
-    powerFactors = optionGroup<calc::PowerFactorChoice>(window, powerFactorOptions);
-    for (const char* name : { "Label1(0)", "Label2", "Label3", "Label4", "Label6", "Frame1",
-             "Frame2", "Shape1(0)", "Shape1(1)", "Shape3", "Image1" })
-        all.push_back(find<QWidget>(window, name));
-    all.insert(all.end(), texts.begin(), texts.end());
-    for (const auto& [button, command] : buttons)
-        all.push_back(button);
-    for (const auto& [option, choice] : systems)
-        all.push_back(option);
-    for (const auto& [option, choice] : voltages)
-        all.push_back(option);
-    for (const auto& [option, choice] : powerFactors)
-        all.push_back(option);
+        texts[i] = find<QLineEdit>(window, design::fieldBoxes[i].textBox);
+    for (const design::CommandButton& entry : design::commandButtons)
+        buttons.emplace_back(find<QPushButton>(window, entry.button), entry.command);
+    systems = optionGroup(window, design::systemGroup);
+    voltages = optionGroup(window, design::voltageGroup);
+    powerFactors = optionGroup(window, design::powerFactorGroup);
+    for (const design::Control& named : design::controls)
+        all.push_back(find<QWidget>(window, &named));
+}
+
+QLineEdit* Controls::text(calc::Field field) const
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (design::fieldBoxes[i].field == field)
+            return texts[i];
+    }
+    return nullptr;
 }
 
 QPushButton* Controls::button(Command command) const
@@ -144,7 +144,7 @@ std::optional<calc::CalcState> Controls::shown() const
         return std::nullopt;
     calc::CalcState state;
     for (std::size_t i = 0; i < texts.size(); ++i)
-        state.text(static_cast<calc::Field>(i)) = texts[i]->text().toStdString();
+        state.text(design::fieldBoxes[i].field) = texts[i]->text().toStdString();
     state.systemKind = *system;
     state.voltageChoice = *volts;
     state.powerFactorChoice = *cosfi;
@@ -154,12 +154,12 @@ std::optional<calc::CalcState> Controls::shown() const
 bool runOnModel(Command command, calc::CalcState& state, const calc::NumberText& numbers)
 {
     switch (command) {
-    case Command::Potenza: return calc::ampere(state, numbers).has_value();
+    case Command::Ampere: return calc::ampere(state, numbers).has_value();
     case Command::Corrente: return calc::corrente(state, numbers).has_value();
-    case Command::Cdt: return calc::caduta(state, numbers).has_value();
+    case Command::Caduta: return calc::caduta(state, numbers).has_value();
     case Command::ClearCurrent: calc::clearCurrent(state); return true;
     case Command::ClearPower: calc::clearPower(state); return true;
-    case Command::ClearCdt: calc::clearVoltageDrop(state); return true;
+    case Command::ClearVoltageDrop: calc::clearVoltageDrop(state); return true;
     }
     return false;
 }
@@ -184,7 +184,7 @@ void MessageBoxCloser::closeOpenBoxes()
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (!box || !box->isVisible())
             continue;
-        m_closed.push_back({ box->windowTitle(), box->text(), box->icon() });
+        m_closed.push_back({ box->windowTitle(), box->text(), box->icon(), box->parentWidget() });
         switch (m_closeWay()) {
         case CloseBy::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
         case CloseBy::Return: QTest::keyClick(box, Qt::Key_Return); break;

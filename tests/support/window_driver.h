@@ -1,12 +1,14 @@
 #pragma once
 
 // Drives the window the way a user does, for the window tests and the robustness tests: its
-// controls found by their design names, keys typed into the widget with the focus, and the
-// message boxes it opens closed as they come up.
+// controls found by their names in the design, with what each stands for, keys typed into the
+// widget with the focus, and the message boxes it opens closed as they come up.
 
 #include "calc/calc_state.h"
 #include "calc/number_text.h"
+#include "design/bindings.h"
 #include "ui/main_window.h"
+#include "ui/utf8.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -25,35 +27,20 @@
 
 namespace support {
 
-/// A text box of the window and the label that names it (its accessible name).
-struct TextBox
-{
-    const char* name;
-    const char* label;
-};
+/// A design's text (UTF-8) as Qt holds it.
+using ui::fromUtf8;
 
-/// The five text boxes, in the order of calc::Field.
-inline constexpr std::array<TextBox, 5> textBoxes { {
-    { "Text1", "CDT percentuale" },
-    { "Text2", "Potenza Watt" },
-    { "Text3", "Corrente Ampere" },
-    { "Text4", "Lunghezza linea" },
-    { "Text5", "Sezione linea mmq" },
-} };
-
-/// The label naming a field's text box: Text2 -> "Potenza Watt".
-inline QString labelOf(calc::Field field)
+/// The object name of a field's text box: "Text2" for calc::Field::Text2.
+inline QString nameOf(calc::Field field)
 {
-    return QString::fromLatin1(textBoxes[static_cast<std::size_t>(field)].label);
+    return fromUtf8(design::fieldBox(field).textBox->name);
 }
 
-/// The options of each choice by object name, in the order of calc::SystemKind,
-/// calc::VoltageChoice and calc::PowerFactorChoice.
-inline const QStringList systemOptions { "Option2", "Option1" };
-inline const QStringList voltageOptions { "Option10", "Option11", "Option12", "Option13",
-    "Option14" };
-inline const QStringList powerFactorOptions { "Option3", "Option4", "Option5", "Option6", "Option7",
-    "Option8", "Option9" };
+/// The label naming a field's text box: "Potenza Watt" for calc::Field::Text2.
+inline QString labelOf(calc::Field field)
+{
+    return fromUtf8(design::fieldBox(field).label->caption);
+}
 
 /// A shown, active window under the given settings, with the focus where it starts.
 std::unique_ptr<ui::MainWindow> openWindow(calc::RegionalSettings settings);
@@ -71,7 +58,7 @@ QStringList checkedOptions(QWidget& window);
 QStringList optionsOf(const calc::CalcState& state);
 
 /// A button of the window and the core command it must run.
-enum class Command { Potenza, Corrente, Cdt, ClearCurrent, ClearPower, ClearCdt };
+using Command = design::Command;
 
 /// The window's controls by their design names; fails the test when one is missing.
 struct Controls
@@ -79,14 +66,14 @@ struct Controls
     explicit Controls(QWidget& window);
 
     QWidget& window;
-    std::array<QLineEdit*, 5> texts; // Text1..Text5, in the order of calc::Field
+    std::array<QLineEdit*, design::fieldBoxes.size()> texts; // beside design::fieldBoxes
     std::vector<std::pair<QPushButton*, Command>> buttons;
     std::vector<std::pair<QRadioButton*, calc::SystemKind>> systems;
     std::vector<std::pair<QRadioButton*, calc::VoltageChoice>> voltages;
     std::vector<std::pair<QRadioButton*, calc::PowerFactorChoice>> powerFactors;
     std::vector<QWidget*> all; // every named control, labels, frames and pictures too
 
-    QLineEdit* text(calc::Field field) const { return texts[static_cast<std::size_t>(field)]; }
+    QLineEdit* text(calc::Field field) const;
     QPushButton* button(Command command) const;
     QRadioButton* option(calc::SystemKind choice) const;
     QRadioButton* option(calc::VoltageChoice choice) const;
@@ -112,6 +99,7 @@ struct ClosedBox
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    QWidget* parent; // the window it stands over, if any
 };
 
 /// From its creation to its end, closes every message box that comes up (modal ones from inside

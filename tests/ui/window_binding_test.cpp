@@ -28,6 +28,8 @@ private slots:
     void resultsShowTheirStart_data();
     void resultsShowTheirStart();
     void typingKeepsTheCaretAtTheEnd();
+    void fieldsLeftAloneKeepTheirEditing_data();
+    void fieldsLeftAloneKeepTheirEditing();
     void options_data();
     void options();
     void typingChangesOnlyItsField_data();
@@ -49,8 +51,10 @@ const Texts startTexts { { "Text1", "" }, { "Text2", "0" }, { "Text3", "0" }, { 
 Texts shownTexts(QWidget& window)
 {
     Texts texts;
-    for (const support::TextBox& box : support::textBoxes)
-        texts[box.name] = control<QLineEdit>(window, box.name)->text();
+    for (const design::FieldBox& box : design::fieldBoxes) {
+        const QString name = support::nameOf(box.field);
+        texts[name] = control<QLineEdit>(window, name)->text();
+    }
     return texts;
 }
 
@@ -58,9 +62,8 @@ Texts stateTexts(const ui::MainWindow& window)
 {
     const calc::CalcState& state = window.state();
     Texts texts;
-    for (std::size_t i = 0; i < support::textBoxes.size(); ++i)
-        texts[support::textBoxes[i].name]
-            = QString::fromStdString(state.text(static_cast<calc::Field>(i)));
+    for (const design::FieldBox& box : design::fieldBoxes)
+        texts[support::nameOf(box.field)] = QString::fromStdString(state.text(box.field));
     return texts;
 }
 
@@ -186,55 +189,63 @@ void WindowBindingTest::commands()
 }
 
 // A failed command is reported in a warning box naming the field by its label and saying what
-// is wrong; the fields are left as the command left them, and the faulty field gets the focus
-// with its text selected.
+// is wrong, in whole sentences; the fields are left as the command left them, and the faulty
+// field gets the focus with its text selected.
 void WindowBindingTest::failures_data()
 {
     QTest::addColumn<calc::RegionalSettings>("settings");
     QTest::addColumn<Texts>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<Texts>("changed");
 
     const auto it = calc::RegionalSettings::italian();
     const auto en = calc::RegionalSettings::decimalPoint();
     const calc::RegionalSettings ar { "\u066B", "\u066C" };
+    const QString notANumber = "Il campo «%1» non contiene un numero valido. Usare %2 come "
+                               "separatore decimale, per esempio %3.";
 
     QTest::newRow("it: empty power, CDT emptied, current kept")
         << it << Texts { { "Text2", "" }, { "Text1", "3" }, { "Text3", "7" } } << "Command6"
-        << "Text2" << QStringList { "«Potenza Watt»", "vuoto" } << Texts { { "Text1", "" } };
-    QTest::newRow("it: blank power is empty too")
-        << it << Texts { { "Text2", "  " } } << "Command6"
-        << "Text2" << QStringList { "«Potenza Watt»", "vuoto" } << Texts { { "Text1", "" } };
+        << "Text2"
+        << "Il campo «Potenza Watt» è vuoto. Inserire un numero, per esempio 2,5."
+        << Texts { { "Text1", "" } };
+    QTest::newRow("en: blank power is empty too")
+        << en << Texts { { "Text2", "  " } } << "Command6"
+        << "Text2"
+        << "Il campo «Potenza Watt» è vuoto. Inserire un numero, per esempio 2.5."
+        << Texts { { "Text1", "" } };
     QTest::newRow("it: power 2.5 has the wrong separator")
         << it << Texts { { "Text2", "2.5" } } << "Command6"
-        << "Text2"
-        << QStringList { "«Potenza Watt»", "non contiene un numero", "la virgola", "2,5" }
+        << "Text2" << notANumber.arg("Potenza Watt", "la virgola", "2,5")
         << Texts { { "Text1", "" } };
     QTest::newRow("en: power 2,5 has the wrong separator")
         << en << Texts { { "Text2", "2,5" } } << "Command6"
-        << "Text2" << QStringList { "«Potenza Watt»", "non contiene un numero", "il punto", "2.5" }
+        << "Text2" << notANumber.arg("Potenza Watt", "il punto", "2.5")
         << Texts { { "Text1", "" } };
     QTest::newRow("ar: the hint shows the separator itself")
         << ar << Texts { { "Text2", "2.5" } } << "Command6"
-        << "Text2" << QStringList { "il carattere «\u066B»", "2\u066B5" }
+        << "Text2" << notANumber.arg("Potenza Watt", "il carattere «\u066B»", "2\u066B5")
         << Texts { { "Text1", "" } };
     QTest::newRow("it: current with a unit, power kept")
         << it << Texts { { "Text3", "10 A" }, { "Text2", "5" }, { "Text1", "3" } } << "Command1"
-        << "Text3" << QStringList { "«Corrente Ampere»", "non contiene un numero" } << Texts();
+        << "Text3" << notANumber.arg("Corrente Ampere", "la virgola", "2,5") << Texts();
     QTest::newRow("it: current too large for the power")
         << it << Texts { { "Text3", "1e308" } } << "Command1"
-        << "Text3" << QStringList { "«Corrente Ampere»", "troppo grande" } << Texts();
+        << "Text3"
+        << "Il campo «Corrente Ampere» porta a un valore troppo grande per il calcolo." << Texts();
     QTest::newRow("it: length not a number, CDT kept")
         << it << Texts { { "Text4", "abc" }, { "Text1", "9" } } << "Command2"
-        << "Text4" << QStringList { "«Lunghezza linea»", "non contiene un numero" } << Texts();
+        << "Text4" << notANumber.arg("Lunghezza linea", "la virgola", "2,5") << Texts();
     QTest::newRow("it: cross-section zero, CDT kept")
         << it << Texts { { "Text5", "0" }, { "Text1", "9" } } << "Command2"
-        << "Text5" << QStringList { "«Sezione linea mmq»", "zero" } << Texts();
+        << "Text5"
+        << "Il campo «Sezione linea mmq» non può valere zero: il calcolo divide per questo valore."
+        << Texts();
     QTest::newRow("it: current not a number in Calcola CDT")
         << it << Texts { { "Text3", "x" } } << "Command2"
-        << "Text3" << QStringList { "«Corrente Ampere»" } << Texts();
+        << "Text3" << notANumber.arg("Corrente Ampere", "la virgola", "2,5") << Texts();
 }
 
 void WindowBindingTest::failures()
@@ -243,7 +254,7 @@ void WindowBindingTest::failures()
     QFETCH(Texts, typed);
     QFETCH(QString, button);
     QFETCH(QString, field);
-    QFETCH(QStringList, said);
+    QFETCH(QString, message);
     QFETCH(Texts, changed);
 
     const auto window = support::openWindow(settings);
@@ -256,8 +267,9 @@ void WindowBindingTest::failures()
     const support::ClosedBox& box = boxes.closed().front();
     QCOMPARE(box.title, "Vornalt");
     QCOMPARE(box.icon, QMessageBox::Warning);
-    for (const QString& words : said)
-        QVERIFY2(box.text.contains(words), qPrintable(box.text));
+    // Its parent centres it over the window and keeps it in front of it.
+    QCOMPARE(box.parent, window.get());
+    QCOMPARE(box.text, message);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(window->isVisible());
 
@@ -344,6 +356,41 @@ void WindowBindingTest::typingKeepsTheCaretAtTheEnd()
     QCOMPARE(power->cursorPosition(), typed.size());
 }
 
+// A command rewrites only the fields whose text it changes: in the others the caret stays where
+// the user left it and Ctrl+Z still takes back what was typed, as after any other click.
+void WindowBindingTest::fieldsLeftAloneKeepTheirEditing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("button");
+
+    const auto row = [](const char* name, const char* field, const char* button) {
+        QTest::newRow(name) << field << button;
+    };
+    row("length, Calcola Potenza", "Text4", "Command1");
+    row("cross-section, Calcola Corrente", "Text5", "Command6");
+    row("power, Calcola CDT", "Text2", "Command2");
+    row("current, Clear of the power", "Text3", "Command5");
+}
+
+void WindowBindingTest::fieldsLeftAloneKeepTheirEditing()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, button);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    auto* edit = control<QLineEdit>(*window, field);
+    const QString before = edit->text();
+    support::typeInto(edit, "12,5");
+    QTest::keyClick(edit, Qt::Key_Left);
+
+    QTest::mouseClick(control<QPushButton>(*window, button), Qt::LeftButton);
+    QCOMPARE(edit->text(), "12,5");
+    QCOMPARE(edit->cursorPosition(), 3);
+    edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), before);
+}
+
 // Each option selects its choice and deselects the others of its group only; selecting runs
 // nothing, so a result already shown stays. "Before" selects another option of the group
 // first where the option is selected at start.
@@ -425,8 +472,8 @@ void WindowBindingTest::options()
 void WindowBindingTest::typingChangesOnlyItsField_data()
 {
     QTest::addColumn<QString>("field");
-    for (const support::TextBox& box : support::textBoxes)
-        QTest::newRow(box.name) << QString(box.name);
+    for (const design::FieldBox& box : design::fieldBoxes)
+        QTest::newRow(qPrintable(support::nameOf(box.field))) << support::nameOf(box.field);
 }
 
 void WindowBindingTest::typingChangesOnlyItsField()

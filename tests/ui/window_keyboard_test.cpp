@@ -191,9 +191,9 @@ void WindowKeyboardTest::enterPressesTheFocusedButton_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
 
     using enum support::Command;
-    const std::pair<const char*, support::Command> buttons[]
-        = { { "Command1", Potenza }, { "Command6", Corrente }, { "Command2", Cdt },
-              { "Command3", ClearCurrent }, { "Command5", ClearPower }, { "Command7", ClearCdt } };
+    const std::pair<const char*, support::Command> buttons[] = { { "Command1", Ampere },
+        { "Command6", Corrente }, { "Command2", Caduta }, { "Command3", ClearCurrent },
+        { "Command5", ClearPower }, { "Command7", ClearVoltageDrop } };
     for (const auto& [name, command] : buttons) {
         QTest::addRow("Return on %s", name) << command << Qt::Key_Return << Qt::KeyboardModifiers();
         QTest::addRow("keypad Enter on %s", name)

@@ -13,6 +13,9 @@
 
 using support::control;
 
+// Tooltips by object name.
+using ToolTips = QMap<QString, QString>;
+
 class WindowLayoutTest : public QObject
 {
     Q_OBJECT
@@ -22,6 +25,8 @@ private slots:
     void design();
     void noOtherControls();
     void window();
+    void toolTips_data();
+    void toolTips();
     void drawing();
     void stacking();
     void captionsFit();
@@ -162,25 +167,63 @@ void WindowLayoutTest::window()
         QVERIFY2(control<QLabel>(window, label)->wordWrap(), label);
 
     // Screen readers announce a text box by the label beside it.
-    for (const support::TextBox& box : support::textBoxes)
-        QCOMPARE(control<QLineEdit>(window, box.name)->accessibleName(), box.label);
+    for (const auto& [name, label] : { std::pair { "Text1", "CDT percentuale" },
+             std::pair { "Text2", "Potenza Watt" }, std::pair { "Text3", "Corrente Ampere" },
+             std::pair { "Text4", "Lunghezza linea" }, std::pair { "Text5", "Sezione linea mmq" } })
+        QCOMPARE(control<QLineEdit>(window, name)->accessibleName(), label);
 
-    // The tooltips carry the formulas with their fixed numbers, and the length's meaning.
-    QVERIFY(control<QWidget>(window, "Command1")->toolTip().contains("1,73"));
-    QVERIFY(control<QWidget>(window, "Command6")->toolTip().contains("1,73"));
-    QVERIFY(control<QWidget>(window, "Command2")->toolTip().contains("0,022 Ω·mm²/m"));
-    QVERIFY(control<QWidget>(window, "Label3")->toolTip().contains("andata e ritorno"));
-    QVERIFY(control<QWidget>(window, "Text4")->toolTip().contains("andata e ritorno"));
-
-    // The three Clear buttons are told apart by the field each resets, on screen and aloud.
+    // The three Clear buttons are told apart by the field each resets, aloud as in their
+    // tooltips.
     for (const auto& [name, resets] : { std::pair { "Command3", "Riporta a 0 Corrente Ampere" },
              std::pair { "Command5", "Riporta a 0 Potenza Watt" },
              std::pair { "Command7", "Svuota CDT percentuale" } }) {
         auto* clear = control<QWidget>(window, name);
-        QCOMPARE(clear->toolTip(), resets);
         QCOMPARE(
             QAccessible::queryAccessibleInterface(clear)->text(QAccessible::Description), resets);
     }
+}
+
+// The tooltips carry the formulas, with their fixed numbers written as the settings write
+// results, and the length's meaning; no other control has one.
+void WindowLayoutTest::toolTips_data()
+{
+    QTest::addColumn<calc::RegionalSettings>("settings");
+    QTest::addColumn<ToolTips>("toolTips");
+
+    const auto toolTips = [](const QString& point) {
+        const QString k = "k = 1" + point + "73 per Trifase, k = 1 per Monofase";
+        const QString length = "Lunghezza della linea in metri, contata una volta sola.\nIn "
+                               "Monofase (k = 1) inserire l'intera lunghezza del conduttore, "
+                               "andata e ritorno.";
+        return ToolTips {
+            { "Command1", "Potenza Watt = Tensione × Corrente Ampere × Cosfi × k\n" + k },
+            { "Command6", "Corrente Ampere = Potenza Watt ÷ (Tensione × k × Cosfi)\n" + k },
+            { "Command2",
+                "CDT percentuale = 100 × k × Corrente Ampere × R ÷ Tensione\nR = 0" + point
+                    + "022 Ω·mm²/m × Lunghezza linea ÷ Sezione linea mmq\n" + k
+                    + "; il Cosfi non entra nel calcolo" },
+            { "Command3", "Riporta a 0 Corrente Ampere" },
+            { "Command5", "Riporta a 0 Potenza Watt" },
+            { "Command7", "Svuota CDT percentuale" },
+            { "Label3", length },
+            { "Text4", length },
+        };
+    };
+    QTest::newRow("it") << calc::RegionalSettings::italian() << toolTips(",");
+    QTest::newRow("en") << calc::RegionalSettings::decimalPoint() << toolTips(".");
+}
+
+void WindowLayoutTest::toolTips()
+{
+    QFETCH(calc::RegionalSettings, settings);
+    QFETCH(ToolTips, toolTips);
+
+    ui::MainWindow window(settings);
+    ToolTips shown;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (!widget->toolTip().isEmpty())
+            shown[widget->objectName()] = widget->toolTip();
+    QCOMPARE(shown, toolTips);
 }
 
 // What the window looks like where its colours and outlines are set, read from its picture.
@@ -209,10 +252,11 @@ void WindowLayoutTest::drawing()
     QCOMPARE(pixel(image, 24, 360), magenta);
     QCOMPARE(pixel(image, 25, 360), magenta);
     QCOMPARE(pixel(image, 26, 360), white);
-    // Shape3, 120,32 97x161, square. Qt has no active-border colour to compare with: its line
-    // must be one colour, neither the background nor the rounded outlines' magenta, 2 pixels
-    // wide just inside the rectangle on every side, with its corners drawn too.
+    // Shape3, 120,32 97x161, square. Qt has no active-border colour: its line is the grey
+    // that frames draw their edges in (the palette's Mid), 2 pixels wide just inside the
+    // rectangle on every side, with its corners drawn too.
     const QString border = pixel(image, 120, 100);
+    QCOMPARE(border, window.palette().color(QPalette::Mid).name());
     QVERIFY2(border != white && border != magenta, qPrintable(border));
     const auto across = [&](QPoint outside, QPoint inward) {
         QStringList colours;

@@ -23,6 +23,7 @@ private slots:
     void init();
     void cleanup();
     void textsReadOnADarkDesktop();
+    void selectedTextReadsAfterAFailure();
     void messageBoxesFollowTheDesktop();
 
 private:
@@ -168,6 +169,31 @@ void WindowThemeTest::textsReadOnADarkDesktop()
     }
     QCOMPARE(measured, 32); // 5 fields, 5 labels, 2 frames, 14 options, 6 buttons
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join("; ")));
+}
+
+// After a failure the faulty field's text is selected, for the user to type over: it must stay
+// readable on the window's own blue, not the desktop's. White on that blue stands at 3.7:1, above
+// the 3:1 that WCAG asks of a control's state.
+void WindowThemeTest::selectedTextReadsAfterAFailure()
+{
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    auto* power = control<QLineEdit>(*window, "Text2");
+    support::typeInto(power, "WWWWWWWWWWWWWWWWWW");
+    support::MessageBoxCloser boxes;
+    QTest::mouseClick(control<QPushButton>(*window, "Command6"), Qt::LeftButton);
+    QCOMPARE(boxes.closed().size(), 1);
+    QCOMPARE(power->selectedText(), power->text());
+
+    // The text is wider than the field, so the selection fills it from side to side; the band
+    // across its middle crosses every letter.
+    const QImage image = power->grab().toImage();
+    const QRect band(4, power->height() / 2 - 2, power->width() - 8, 4);
+    const Reading reading = read(image, QRegion(band));
+    QCOMPARE(QColor(reading.background).name(), QColor(48, 140, 198).name());
+    QVERIFY2(reading.ratio >= 3,
+        qPrintable(QString("%1 on %2, %3:1")
+                       .arg(QColor(reading.text).name(), QColor(reading.background).name())
+                       .arg(reading.ratio, 0, 'f', 2)));
 }
 
 void WindowThemeTest::messageBoxesFollowTheDesktop()

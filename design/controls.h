@@ -1,11 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
-namespace ui::design {
+// The window as drawn, in no toolkit's terms: the desktop window and the web page are both built
+// from this table.
 
-/// What a control of the design is; the window picks the widget class from it.
+namespace design {
+
+/// What a control of the design is; each front end picks its widget or element from it.
 enum class Kind { TextBox, Label, Button, Frame, Option, Outline, Picture };
 
 /// A rectangle in twips (1440 to the inch, 15 to a pixel at 96 dpi).
@@ -17,9 +22,9 @@ struct Twips
     int height;
 };
 
-/// One control of the window as drawn: its name (also its object name), kind, caption or
-/// initial text (UTF-8), rectangle relative to its container, container (empty for the window)
-/// and tab index (-1 for none).
+/// One control of the window as drawn: its name (also its object name and its element's id),
+/// kind, caption or initial text (UTF-8), rectangle relative to its container, container (empty
+/// for the window) and tab index (-1 for none).
 struct Control
 {
     std::string_view name;
@@ -30,13 +35,17 @@ struct Control
     int tabIndex;
 };
 
-/// Pixels at 96 dpi, rounded to the nearest: 1000 twips -> 67.
+/// Pixels at 96 dpi, rounded to the nearest: 1000 twips -> 67, 7 -> 0, 8 -> 1.
 constexpr int toPixels(int twips)
 {
     return (twips + 7) / 15;
 }
 
+/// The window's client area.
 inline constexpr Twips clientArea { 0, 0, 9705, 9240 };
+
+/// The window's caption.
+inline constexpr std::string_view windowTitle = "Vornalt";
 
 // clang-format off
 inline constexpr auto controls = std::to_array<Control>({
@@ -79,19 +88,73 @@ inline constexpr auto controls = std::to_array<Control>({
 });
 // clang-format on
 
-/// The label that names each text box: its accessible name, and the name used in failure reports.
-struct TextBoxLabel
+/// The control of that name, or null: find("Option10")->container is "Frame2".
+constexpr const Control* find(std::string_view name)
 {
-    std::string_view textBox;
-    std::string_view label;
-};
+    const auto* found = std::ranges::find(controls, name, &Control::name);
+    return found == controls.end() ? nullptr : found;
+}
 
-inline constexpr auto textBoxLabels = std::to_array<TextBoxLabel>({
-    { "Text1", "Label4" },
-    { "Text2", "Label1(0)" },
-    { "Text3", "Label2" },
-    { "Text4", "Label3" },
-    { "Text5", "Label6" },
-});
+/// Where a control stands in `controls`, for arrays that run beside it.
+constexpr std::size_t indexOf(const Control& control)
+{
+    return static_cast<std::size_t>(&control - controls.data());
+}
 
-} // namespace ui::design
+namespace detail {
+
+// Where each control's container stands in `controls`; controls.size() for the window.
+inline constexpr auto containerIndices = [] {
+    std::array<std::size_t, controls.size()> indices {};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control* container = find(controls[i].container);
+        indices[i] = container ? indexOf(*container) : controls.size();
+    }
+    return indices;
+}();
+
+} // namespace detail
+
+/// The frame that holds a control, or null for a control on the window itself:
+/// containerOf(*find("Option10")) is find("Frame2").
+constexpr const Control* containerOf(const Control& control)
+{
+    const std::size_t index = detail::containerIndices[indexOf(control)];
+    return index == controls.size() ? nullptr : &controls[index];
+}
+
+/// Whether a control takes the keyboard focus (and so a tab stop).
+constexpr bool takesFocus(Kind kind)
+{
+    return kind == Kind::TextBox || kind == Kind::Button || kind == Kind::Option;
+}
+
+namespace detail {
+
+constexpr bool wellFormed()
+{
+    for (const Control& control : controls) {
+        if (std::ranges::count(controls, control.name, &Control::name) != 1)
+            return false;
+        if (!control.container.empty()) {
+            const Control* container = find(control.container);
+            // A container comes first, so a front end can make each control in table order.
+            if (!container || container->kind != Kind::Frame || container > &control)
+                return false;
+        }
+        if (takesFocus(control.kind) && control.tabIndex < 0)
+            return false;
+        if (control.tabIndex >= 0
+            && std::ranges::count(controls, control.tabIndex, &Control::tabIndex) != 1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace detail
+
+static_assert(detail::wellFormed(),
+    "each name once; each container a frame listed before what it holds; a tab index of its own "
+    "for each control that takes focus");
+
+} // namespace design

@@ -1,0 +1,127 @@
+#include "design/texts.h"
+
+#include "calc/calculations.h"
+#include "design/bindings.h"
+#include "design/join.h"
+
+namespace design {
+
+namespace {
+
+using detail::join;
+
+std::string_view labelOf(calc::Field field)
+{
+    return fieldBox(field).label->caption;
+}
+
+std::string_view captionOf(calc::SystemKind kind)
+{
+    return systemGroup.optionOf(kind).caption;
+}
+
+const CommandButton* commandOf(const Control& control)
+{
+    for (const CommandButton& entry : commandButtons)
+        if (entry.button == &control)
+            return &entry;
+    return nullptr;
+}
+
+const FieldBox* fieldOf(const Control& control)
+{
+    for (const FieldBox& box : fieldBoxes)
+        if (box.textBox == &control || box.label == &control)
+            return &box;
+    return nullptr;
+}
+
+// "k = 1,73 per Trifase, k = 1 per Monofase"
+std::string systemFactors(const calc::NumberText& numbers)
+{
+    using calc::SystemKind;
+    return join({ "k = ", numbers.toText(calc::systemFactor(SystemKind::Trifase)), " per ",
+        captionOf(SystemKind::Trifase),
+        ", k = ", numbers.toText(calc::systemFactor(SystemKind::Monofase)), " per ",
+        captionOf(SystemKind::Monofase) });
+}
+
+// Three buttons read "Clear": their tooltip and description name the field each resets.
+std::string whatClears(Command command)
+{
+    switch (command) {
+    case Command::ClearCurrent: return join({ "Riporta a 0 ", labelOf(calc::Field::Text3) });
+    case Command::ClearPower: return join({ "Riporta a 0 ", labelOf(calc::Field::Text2) });
+    case Command::ClearVoltageDrop: return join({ "Svuota ", labelOf(calc::Field::Text1) });
+    case Command::Ampere:
+    case Command::Corrente:
+    case Command::Caduta: return {};
+    }
+    return {};
+}
+
+std::string commandToolTip(Command command, const calc::NumberText& numbers)
+{
+    using calc::Field;
+    const std::string_view power = labelOf(Field::Text2);
+    const std::string_view current = labelOf(Field::Text3);
+    const std::string_view volts = voltageGroup.legend;
+    const std::string_view cosfi = powerFactorGroup.legend;
+    switch (command) {
+    case Command::Ampere:
+        return join({ power, " = ", volts, " × ", current, " × ", cosfi, " × k\n",
+            systemFactors(numbers) });
+    case Command::Corrente:
+        return join({ current, " = ", power, " ÷ (", volts, " × k × ", cosfi, ")\n",
+            systemFactors(numbers) });
+    case Command::Caduta:
+        return join({ labelOf(Field::Text1), " = 100 × k × ", current, " × R ÷ ", volts,
+            "\nR = ", numbers.toText(calc::resistivity), " Ω·mm²/m × ", labelOf(Field::Text4),
+            " ÷ ", labelOf(Field::Text5), "\n", systemFactors(numbers), "; il ", cosfi,
+            " non entra nel calcolo" });
+    case Command::ClearCurrent:
+    case Command::ClearPower:
+    case Command::ClearVoltageDrop: return whatClears(command);
+    }
+    return {};
+}
+
+std::string fieldToolTip(calc::Field field)
+{
+    switch (field) {
+    case calc::Field::Text4:
+        return join({ "Lunghezza della linea in metri, contata una volta sola.\nIn ",
+            captionOf(calc::SystemKind::Monofase),
+            " (k = 1) inserire l'intera lunghezza del conduttore, andata e ritorno." });
+    case calc::Field::Text1:
+    case calc::Field::Text2:
+    case calc::Field::Text3:
+    case calc::Field::Text5: return {};
+    }
+    return {};
+}
+
+} // namespace
+
+std::string toolTip(const Control& control, const calc::NumberText& numbers)
+{
+    if (const CommandButton* entry = commandOf(control))
+        return commandToolTip(entry->command, numbers);
+    if (const FieldBox* box = fieldOf(control))
+        return fieldToolTip(box->field);
+    return {};
+}
+
+std::string_view accessibleName(const Control& control)
+{
+    const FieldBox* box = fieldOf(control);
+    return box && box->textBox == &control ? box->label->caption : control.caption;
+}
+
+std::string accessibleDescription(const Control& control)
+{
+    const CommandButton* entry = commandOf(control);
+    return entry ? whatClears(entry->command) : std::string();
+}
+
+} // namespace design

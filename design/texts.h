@@ -1,0 +1,27 @@
+#pragma once
+
+#include "calc/number_text.h"
+#include "design/controls.h"
+
+#include <string>
+#include <string_view>
+
+// The words the window says beyond its captions, in Italian, as UTF-8: the desktop window and
+// the web page give the same.
+
+namespace design {
+
+/// A control's tooltip, its numbers written as `numbers` writes results; empty for a control
+/// without one. Under Italian settings the tooltip of Command1 is "Potenza Watt = Tensione ×
+/// Corrente Ampere × Cosfi × k\nk = 1,73 per Trifase, k = 1 per Monofase".
+std::string toolTip(const Control& control, const calc::NumberText& numbers);
+
+/// The name that assistive technology gives a control: its label's caption for a text box
+/// ("Potenza Watt" for Text2), its own caption otherwise.
+std::string_view accessibleName(const Control& control);
+
+/// What assistive technology reads after the name: for each "Clear" the field it resets
+/// ("Riporta a 0 Potenza Watt" for Command5); empty for the other controls.
+std::string accessibleDescription(const Control& control);
+
+} // namespace design

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "calc/calc_state.h"
+#include "design/bindings.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+
+class Outline;
+
+/// An option of the window and the choice it selects.
+template <typename Choice> struct OptionButton
+{
+    QRadioButton* button;
+    Choice choice;
+};
+
+template <typename Choice, std::size_t size>
+using OptionButtons = std::array<OptionButton<Choice>, size>;
+
+/// The controls of the window that it reads after building them, by their names in the design;
+/// the window owns them all.
+struct Form1Controls
+{
+    // Fields of the calculator's state.
+    QLineEdit* Text1; // voltage drop, %
+    QLineEdit* Text2; // power, W
+    QLineEdit* Text3; // current, A
+    QLineEdit* Text4; // line length, m
+    QLineEdit* Text5; // cross-section, mm²
+
+    QPushButton* Command1; // Calcola Potenza
+    QPushButton* Command6; // Calcola Corrente
+    QPushButton* Command2; // Calcola CDT
+    QPushButton* Command3; // Clear of the current field
+    QPushButton* Command5; // Clear of the power field
+    QPushButton* Command7; // Clear of the voltage-drop field
+
+    // Option10 to Option14 in Frame2, Option3 to Option9 inside Shape3, Option2 and Option1 in
+    // Frame1.
+    OptionButtons<calc::VoltageChoice, design::voltageGroup.options.size()> voltageOptions;
+    OptionButtons<calc::PowerFactorChoice, design::powerFactorGroup.options.size()>
+        powerFactorOptions;
+    OptionButtons<calc::SystemKind, design::systemGroup.options.size()> systemOptions;
+
+    QLabel* Label2; // Corrente Ampere
+    Outline* Shape1_1; // around the power and current area
+    Outline* Shape1_0; // around the voltage-drop area
+    Outline* Shape3; // around the power-factor options
+    QLabel* Image1; // banner
+
+    /// The text box of a field: Text2 for calc::Field::Text2.
+    QLineEdit* textBox(calc::Field field) const;
+};
+
+} // namespace ui
