@@ -173,20 +173,21 @@ bool NumberText::consumeGroup(std::string_view& rest) const
             m_groupAliases, [&rest](std::string_view alias) { return consume(rest, alias); });
 }
 
-inline std::expected<char*, CalcError> NumberText::copyRun(
+// Inlined at its three calls even though its failure makes it large: a call per run of digits
+// costs a tenth of a reading.
+[[gnu::always_inline]] inline std::expected<char*, CalcError> NumberText::copyRun(
     std::string_view text, std::string_view& rest, char* out, Script& script) const
 {
-    const std::string_view start = rest;
-    char* end = copyDigits(rest, out);
-    if (end != out) {
+    if (!rest.empty() && isDigit(rest.front())) {
         if (script == Script::Native)
-            return stoppedAt(text, start);
+            return stoppedAt(text, rest);
         script = Script::Ascii;
-        return end;
+        return copyDigits(rest, out);
     }
     if (m_zero == 0)
         return out;
-    end = copyNativeDigits(rest, m_zero, out);
+    const std::string_view start = rest;
+    char* const end = copyNativeDigits(rest, m_zero, out);
     if (end != out) {
         if (script == Script::Ascii)
             return stoppedAt(text, start);
@@ -197,7 +198,9 @@ inline std::expected<char*, CalcError> NumberText::copyRun(
 
 std::expected<double, CalcError> NumberText::toNumber(std::string_view text) const
 {
-    std::string_view rest = detail::trimmed(text);
+    // Most texts end in digits at both ends, with nothing to trim.
+    const bool plainEnds = !text.empty() && isDigit(text.front()) && isDigit(text.back());
+    std::string_view rest = plainEnds ? text : detail::trimmed(text);
 
     // The digits are copied into an ASCII literal for from_chars: "-123.45e-6". It is never
     // longer than the text plus a leading zero; long pasted texts take the heap.
