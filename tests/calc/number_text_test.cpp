@@ -313,7 +313,8 @@ TEST_P(IgnoredAround, EachEndAndBoth)
 {
     const NumberText numbers(italian);
     const std::string& c = GetParam().character;
-    for (const std::string& text : { c + "-2,5", "-2,5" + c, c + c + "-2,5" + c }) {
+    const std::string before = c + "-2,5";
+    for (const std::string& text : { before, "-2,5" + c, (c + before).append(c) }) {
         const auto read = numbers.toNumber(text);
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(*read, -2.5);
