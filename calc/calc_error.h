@@ -26,7 +26,7 @@ struct FoundCharacter
 
 /// A failure, and the field it concerns. A bare conversion knows no field; the operations
 /// always name one, so the window can point the user at it. A NotANumber names the character
-/// the text cannot hold ("W" in "460 W"), or none when the text ends before it is a number ("",
+/// the text cannot hold ("W" in "460W"), or none when the text ends before it is a number ("",
 /// "-", "1e").
 struct CalcError
 {

@@ -61,10 +61,10 @@ public:
     /// apostrophe and a right single quote each group where the other is the grouping
     /// character. Italian: "1.000,5" -> 1000.5, " -2,5\n" -> -2.5, ",5" -> 0.5, "1e-400" -> 0.
     /// Fails with NotANumber on anything else ("", "2.5", "0.250", "460 W"), naming the
-    /// character the text cannot hold there (the "W"; the point of "2.5" or "0.250", as a
-    /// group separator is blamed for a group of the wrong size), or none when the text ends
-    /// before it is a number ("", "-", "1e"); with Overflow on a value too large for a double
-    /// ("1e400"). The error names no field.
+    /// character the text cannot hold there (the space of "460 W"; the point of "2.5" or
+    /// "0.250", as a group separator is blamed for a group of the wrong size), or none when the
+    /// text ends before it is a number ("", "-", "1e"); with Overflow on a value too large for
+    /// a double ("1e400"). The error names no field.
     std::expected<double, CalcError> toNumber(std::string_view text) const;
 
     /// Writes a finite double rounded to 15 significant digits, with ASCII digits, no grouping

@@ -427,6 +427,7 @@ constexpr std::optional<FoundCharacter> ended;
 INSTANTIATE_TEST_SUITE_P(Found, NotANumber,
     testing::Values(StopCase { "it letter", italian, "46x0", FoundCharacter { 'x', 2 } },
         StopCase { "it space before a unit", italian, "460 W", FoundCharacter { ' ', 3 } },
+        StopCase { "it unit glued", italian, "460W", FoundCharacter { 'W', 3 } },
         StopCase { "it offset counts what is ignored", italian, "\u200E\u00A0x",
             FoundCharacter { 'x', 5 } },
         StopCase { "it point typed for decimal", italian, "2.5", FoundCharacter { '.', 1 } },
