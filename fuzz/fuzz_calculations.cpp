@@ -52,7 +52,7 @@ struct Model
         const auto r = reference::read(s.text(f), numbers.settings());
         if (const double* value = std::get_if<double>(&r))
             return *value;
-        e.kind = std::get<CalcErrorKind>(r);
+        e.kind = std::get<calc::CalcError>(r).kind;
         e.fields = { f };
         return std::nullopt;
     }

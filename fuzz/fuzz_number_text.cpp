@@ -31,7 +31,15 @@ std::string describe(const reference::Reading& r)
         std::snprintf(buffer, sizeof buffer, "%.17g", *v);
         return buffer;
     }
-    return kindName(std::get<calc::CalcErrorKind>(r));
+    const auto& error = std::get<calc::CalcError>(r);
+    std::string text = kindName(error.kind);
+    if (error.found) {
+        char buffer[48];
+        std::snprintf(buffer, sizeof buffer, " at U+%04X, byte %zu",
+            static_cast<unsigned>(error.found->codePoint), error.found->offset);
+        text += buffer;
+    }
+    return text;
 }
 
 void checkWriting(const calc::NumberText& numbers, double value)
@@ -65,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto actual = numbers.toNumber(text);
     const reference::Reading expected = reference::read(text, numbers.settings());
     const reference::Reading got
-        = actual ? reference::Reading(*actual) : reference::Reading(actual.error().kind);
+        = actual ? reference::Reading(*actual) : reference::Reading(actual.error());
     const bool agree
         = std::holds_alternative<double>(expected) && std::holds_alternative<double>(got)
         ? reference::sameDouble(std::get<double>(expected), std::get<double>(got))

@@ -35,6 +35,7 @@ const calc::RegionalSettings localeForms[] = {
     { ",", ".", "0", "-", "+", "E", 3, 3, 2 }, // es_ES
     { ".", ",", "0", "-", "+", "E", 3, 3, 3 }, // ee_GH
     { ".", ",", "0", "-", "+", "e" }, // C
+    { ".", "'" }, // de-CH as a browser's Intl writes it
 };
 
 // Separators no locale pairs, including the same character for both: the decimal separator

@@ -55,8 +55,9 @@ bool accepting(State s)
 // Stands for a byte that starts no well-formed UTF-8 sequence.
 constexpr char32_t badByte = 0xFFFFFFFF;
 
-// The text as code points, a malformed byte as badByte.
-std::u32string decodeAll(std::string_view text)
+// The text as code points, a malformed byte as badByte; with the byte offset of each in
+// `offsets` when asked.
+std::u32string decodeAll(std::string_view text, std::vector<std::size_t>* offsets = nullptr)
 {
     std::u32string out;
     std::size_t i = 0;
@@ -84,6 +85,8 @@ std::u32string decodeAll(std::string_view text)
             c = (c << 6) | (next & 0x3F);
         }
         const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+        if (offsets != nullptr)
+            offsets->push_back(i);
         if (!ok || overlong || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
             out += badByte;
             ++i;
@@ -95,11 +98,13 @@ std::u32string decodeAll(std::string_view text)
     return out;
 }
 
-bool isWhitespace(char32_t c)
+// Unicode's White_Space, and the invisible format characters a copy brings along.
+bool isIgnorable(char32_t c)
 {
     return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680
         || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
-        || c == 0x3000;
+        || c == 0x3000 || c == 0x200E || c == 0x200F || c == 0x061C || c == 0x200B || c == 0x2060
+        || c == 0xFEFF || c == 0x00AD;
 }
 
 std::u32string withoutMarks(std::u32string s)
@@ -111,7 +116,7 @@ std::u32string withoutMarks(std::u32string s)
 // The spellings that count as each token, longest first where one is a prefix of another.
 struct Spellings
 {
-    std::u32string point;
+    std::vector<std::u32string> points;
     std::vector<std::u32string> groups;
     std::vector<std::u32string> minus;
     std::vector<std::u32string> plus;
@@ -122,8 +127,11 @@ struct Spellings
 Spellings spellingsOf(const calc::RegionalSettings& s)
 {
     Spellings out;
-    out.point = decodeAll(s.decimalSeparator);
+    const std::u32string point = decodeAll(s.decimalSeparator);
     const std::u32string group = decodeAll(s.groupSeparator);
+    out.points = { point };
+    if (!point.empty() && point[0] >= 0x80 && group != U".")
+        out.points.emplace_back(U".");
     const std::vector<std::u32string> spaces = { U" ", U"\u00A0", U"\u202F", U"\u2009" };
     if (!group.empty())
         out.groups.push_back(group);
@@ -131,10 +139,15 @@ Spellings spellingsOf(const calc::RegionalSettings& s)
         out.groups.insert(out.groups.end(), spaces.begin(), spaces.end());
     if (group == U"\u2019")
         out.groups.emplace_back(U"'");
+    if (group == U"'")
+        out.groups.emplace_back(U"\u2019");
     for (const auto& [sign, ascii, list] :
         { std::tuple(&s.minusSign, U"-", &out.minus), std::tuple(&s.plusSign, U"+", &out.plus) }) {
         const std::u32string own = decodeAll(*sign);
-        *list = { own, withoutMarks(own), ascii };
+        std::u32string frontless = own;
+        while (!frontless.empty() && isIgnorable(frontless.front()))
+            frontless.erase(0, 1);
+        *list = { own, frontless, withoutMarks(own), ascii };
     }
     out.exponents = { decodeAll(s.exponentSymbol), U"E", U"e" };
     const std::u32string zero = decodeAll(s.zeroDigit);
@@ -159,19 +172,45 @@ std::size_t match(
 
 Reading read(std::string_view text, const calc::RegionalSettings& settings)
 {
-    std::u32string body = decodeAll(text);
-    while (!body.empty() && isWhitespace(body.front()))
-        body.erase(0, 1);
-    while (!body.empty() && isWhitespace(body.back()))
+    std::vector<std::size_t> offsets;
+    std::u32string body = decodeAll(text, &offsets);
+    offsets.push_back(text.size());
+    std::size_t first = 0;
+    while (first < body.size() && isIgnorable(body[first]))
+        ++first;
+    body.erase(0, first);
+    offsets.erase(offsets.begin(), offsets.begin() + static_cast<std::ptrdiff_t>(first));
+    while (!body.empty() && isIgnorable(body.back()))
         body.pop_back();
     const Spellings spell = spellingsOf(settings);
+
+    // A failure at code point `at` of the body, or at none when `at` is its end.
+    auto stop = [&](std::size_t at) -> Reading {
+        calc::CalcError error { calc::CalcErrorKind::NotANumber, {} };
+        if (at < body.size())
+            error.found
+                = calc::FoundCharacter { body[at] == badByte ? U'\uFFFD' : body[at], offsets[at] };
+        return error;
+    };
+    const auto higher = static_cast<std::size_t>(settings.higherGroupSize);
+    const auto leadMax = higher + std::max(settings.minimumGroupingDigits, 1) - 1;
 
     State state = Start;
     std::string literal; // what strtod gets: [-]digits[.digits][e[-]digits]
     std::vector<std::size_t> runs; // lengths of the integer part's runs of digits
     std::string intDigits;
+    std::size_t lastGroup = 0; // where the last group separator stands
     char32_t script = 0; // the zero of the digits used so far
+    bool afterDigit = false;
     std::size_t i = 0;
+    // Grouped: a leading group of 1 to higher + minimum - 1 digits (Qt's "4697 188" where the
+    // minimum grouping is two), then higher groups, then the first group; never a 0 first. A
+    // misfit is blamed on the separator after the group, the last group on the one before it.
+    auto lastGroupFits = [&] {
+        return runs.size() < 2
+            || (runs.back() == static_cast<std::size_t>(settings.firstGroupSize)
+                && intDigits.front() != '0');
+    };
     while (i < body.size() && state != Reject) {
         const char32_t c = body[i];
         Kind kind = Other;
@@ -181,10 +220,13 @@ Reading read(std::string_view text, const calc::RegionalSettings& settings)
             zero = '0';
         else if (spell.zero != '0' && c >= spell.zero && c <= spell.zero + 9)
             zero = spell.zero;
-        if (zero != 0) {
+        // A digit of the other kind starting a run is refused where it stands; one that follows a
+        // digit ends the run, and stands where the run's next character would.
+        const bool mixed = zero != 0 && script != 0 && script != zero;
+        if (mixed && !afterDigit)
+            return stop(i);
+        if (zero != 0 && !mixed) {
             kind = Digit;
-            if (script != 0 && script != zero)
-                return calc::CalcErrorKind::NotANumber;
             script = zero;
             const char digit = static_cast<char>('0' + (c - zero));
             literal += digit;
@@ -194,9 +236,9 @@ Reading read(std::string_view text, const calc::RegionalSettings& settings)
                 ++runs.back();
                 intDigits += digit;
             }
-        } else if (!spell.point.empty() && body.compare(i, spell.point.size(), spell.point) == 0) {
+        } else if (const std::size_t p = match(body, i, spell.points); p > 0) {
             kind = Point;
-            length = spell.point.size();
+            length = p;
             literal += '.';
         } else if (const std::size_t g = match(body, i, spell.groups); g > 0) {
             kind = Group;
@@ -214,24 +256,26 @@ Reading read(std::string_view text, const calc::RegionalSettings& settings)
             length = e;
             literal += 'e';
         }
-        state = table[state][kind];
+        if (state == Int && kind == Group) {
+            const std::size_t size = runs.size() == 1 ? leadMax : higher;
+            if (runs.size() == 1 ? runs.back() > size : runs.back() != size)
+                return stop(i);
+            lastGroup = i;
+        } else if ((state == Int && kind != Digit && !lastGroupFits())
+            || (state == G && kind != Digit && kind != Group)) {
+            return stop(lastGroup);
+        }
+        afterDigit = kind == Digit;
+        const State next = table[state][kind];
+        if (next == Reject)
+            return stop(i);
+        state = next;
         i += length;
     }
+    if ((state == Int && !lastGroupFits()) || state == G)
+        return stop(lastGroup);
     if (!accepting(state))
-        return calc::CalcErrorKind::NotANumber;
-    if (runs.size() > 1) {
-        // Grouped: a leading group of 1 to higher + minimum - 1 digits (Qt's "4697 188" where
-        // the minimum grouping is two), then higher groups, then the first group; never a 0 first.
-        const auto higher = static_cast<std::size_t>(settings.higherGroupSize);
-        const auto leadMax = higher + std::max(settings.minimumGroupingDigits, 1) - 1;
-        bool ok = runs.front() >= 1 && runs.front() <= leadMax
-            && runs.back() == static_cast<std::size_t>(settings.firstGroupSize)
-            && intDigits.front() != '0';
-        for (std::size_t k = 1; k + 1 < runs.size(); ++k)
-            ok = ok && runs[k] == higher;
-        if (!ok)
-            return calc::CalcErrorKind::NotANumber;
-    }
+        return stop(body.size());
 
     errno = 0;
     char* end = nullptr;
@@ -239,7 +283,7 @@ Reading read(std::string_view text, const calc::RegionalSettings& settings)
     if (end != literal.c_str() + literal.size())
         fail("strtod stopped early on the oracle's own literal", literal, "");
     if (std::isinf(value))
-        return calc::CalcErrorKind::Overflow;
+        return calc::CalcError { calc::CalcErrorKind::Overflow, {} };
     return value;
 }
 
@@ -322,7 +366,7 @@ std::string checkSpelling(std::string_view text, double value, const calc::Regio
 
     const Reading back = read(text, s);
     if (std::isinf(rounded.value)) {
-        if (back != Reading(calc::CalcErrorKind::Overflow))
+        if (back != Reading(calc::CalcError { calc::CalcErrorKind::Overflow, {} }))
             return "value rounded past the largest double must read as Overflow";
     } else if (!std::holds_alternative<double>(back)
         || !sameDouble(std::get<double>(back), rounded.value)) {

@@ -18,9 +18,10 @@
 namespace reference {
 
 /// The value of a field text, or why it is none.
-using Reading = std::variant<double, calc::CalcErrorKind>;
+using Reading = std::variant<double, calc::CalcError>;
 
-/// Reads `text` under `settings` by the accepted grammar.
+/// Reads `text` under `settings` by the accepted grammar; a NotANumber names the character at
+/// which the automaton rejects, or the group separator beside a group of the wrong size.
 Reading read(std::string_view text, const calc::RegionalSettings& settings);
 
 /// `value` rounded to 15 significant digits, as glibc's printf rounds the exact double, and the

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -49,13 +50,19 @@ namespace {
 const RegionalSettings italian = RegionalSettings::italian();
 const RegionalSettings english = RegionalSettings::decimalPoint();
 const RegionalSettings swiss { ".", "\u2019" };
+// As a browser's Intl writes de-CH.
+const RegionalSettings swissWeb { ".", "'" };
 const RegionalSettings french { ",", "\u202F" };
 const RegionalSettings russian { ",", "\u00A0" };
 const RegionalSettings arabic { "\u066B", "\u066C" };
+// No desktop pairs these; the point must stay a grouping character.
+const RegionalSettings arabicPointGroup { "\u066B", "." };
 // Whole forms as the desktops of these regions write numbers.
 const RegionalSettings egyptian { "\u066B", "\u066C", "\u0660", "\u061C-", "\u061C+",
     "\u0627\u0633" };
 const RegionalSettings persian { "\u066B", "\u066C", "\u06F0", "\u200E\u2212", "\u200E+",
+    "\u00D7\u06F1\u06F0^" };
+const RegionalSettings afghan { "\u066B", "\u066C", "\u06F0", "\u200E-\u200E", "\u200E+\u200E",
     "\u00D7\u06F1\u06F0^" };
 const RegionalSettings swedish { ",", "\u00A0", "0", "\u2212", "+", "\u00D710^" };
 const RegionalSettings hebrew { ".", ",", "0", "\u200E-", "\u200E+" };
@@ -81,6 +88,9 @@ void PrintTo(const ReadCase& c, std::ostream* os)
     *os << c.name;
 }
 
+constexpr auto NaN = CalcErrorKind::NotANumber;
+constexpr auto Overflow = CalcErrorKind::Overflow;
+
 class ToNumber : public testing::TestWithParam<ReadCase>
 {
 };
@@ -97,11 +107,11 @@ TEST_P(ToNumber, ReadsExactlyTheAcceptedForms)
         ASSERT_FALSE(result.has_value()) << "read as " << *result;
         EXPECT_EQ(result.error().kind, std::get<CalcErrorKind>(c.expected));
         EXPECT_FALSE(result.error().field.has_value());
+        if (result.error().kind == Overflow) {
+            EXPECT_FALSE(result.error().found.has_value());
+        }
     }
 }
-
-constexpr auto NaN = CalcErrorKind::NotANumber;
-constexpr auto Overflow = CalcErrorKind::Overflow;
 
 INSTANTIATE_TEST_SUITE_P(Italian, ToNumber,
     testing::Values(ReadCase { "initial zero", italian, "0", 0.0 },
@@ -168,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Whitespace, ToNumber,
         ReadCase { "ideographic and em spaces around", italian, "\u30002,5\u2003", 2.5 },
         ReadCase { "vertical tab and form feed", italian, "\v\f1\f", 1.0 },
         ReadCase { "wide spaces only", italian, "\u00A0\u3000\n", NaN },
-        ReadCase { "zero width space is not blank", italian, "\u200B460", NaN },
+        ReadCase { "zero width space is no group", italian, "4\u200B600", NaN },
         ReadCase { "cut wide space at end", italian, "460\xE3\x80", NaN },
         ReadCase { "space inside under point grouping", italian, "1\u00A0000", NaN }));
 
@@ -212,14 +222,17 @@ INSTANTIATE_TEST_SUITE_P(LocaleForms, ToNumber,
         ReadCase { "eg fraction mixed", egyptian, "1\u066B\u0665", NaN },
         ReadCase { "eg exponent mixed", egyptian, "\u0661E3", NaN },
         ReadCase { "eg Persian digits are not these", egyptian, "\u06F1", NaN },
-        ReadCase { "eg mark alone", egyptian, "\u061C\u0662", NaN },
+        ReadCase { "eg mark without its sign", egyptian, "\u061C\u0662", 2.0 },
+        ReadCase { "eg mark between digits", egyptian, "\u0661\u061C\u0662", NaN },
         ReadCase { "ir minus with its mark", persian, "\u200E\u2212\u06F1\u06F2", -12.0 },
         ReadCase { "ir minus without the mark", persian, "\u2212\u06F1\u06F2", -12.0 },
         ReadCase { "ir plus", persian, "\u200E+\u06F1", 1.0 },
         ReadCase { "ir exponent as written", persian,
             "\u06F1\u066B\u06F5\u00D7\u06F1\u06F0^\u200E\u2212\u06F0\u06F7", 1.5e-7 },
         ReadCase { "ir cut exponent", persian, "\u06F1\u00D7\u06F1", NaN },
-        ReadCase { "ir mark after the digits", persian, "\u06F1\u200E", NaN },
+        ReadCase { "ir mark after the digits", persian, "\u06F1\u200E", 1.0 },
+        ReadCase { "af sign after the marks at the front", afghan, "\u200E-\u200E\u06F1", -1.0 },
+        ReadCase { "af sign without its marks", afghan, "-\u06F1", -1.0 },
         ReadCase { "se minus sign", swedish, "\u22121\u00A0234,5", -1234.5 },
         ReadCase { "se exponent as written", swedish, "1,5\u00D710^\u221207", 1.5e-7 },
         ReadCase { "se exponent with E", swedish, "1,5E3", 1500.0 },
@@ -253,6 +266,11 @@ INSTANTIATE_TEST_SUITE_P(OtherSettings, ToNumber,
         ReadCase { "ch right quote group", swiss, "1\u2019000.5", 1000.5 },
         ReadCase { "ch apostrophe as group", swiss, "1'000'000", 1e6 },
         ReadCase { "ch apostrophe misplaced", swiss, "10'00", NaN },
+        ReadCase { "ch quotes mixed", swiss, "1'000\u2019000", 1e6 },
+        ReadCase { "ch web right quote group", swissWeb, "1\u2019000.5", 1000.5 },
+        ReadCase { "ch web apostrophe group", swissWeb, "1'000'000", 1e6 },
+        ReadCase { "ch web quote misplaced", swissWeb, "10\u201900", NaN },
+        ReadCase { "ch left quote is none", swiss, "1\u2018000", NaN },
         ReadCase { "fr narrow no-break space", french, "1\u202F000,5", 1000.5 },
         ReadCase { "fr plain space as group", french, "12 345,5", 12345.5 },
         ReadCase { "fr point is nothing", french, "1.000", NaN },
@@ -261,8 +279,188 @@ INSTANTIATE_TEST_SUITE_P(OtherSettings, ToNumber,
         ReadCase { "ru plain space as group", russian, "1 000", 1000.0 },
         ReadCase { "ar separators", arabic, "1\u066C000\u066B5", 1000.5 },
         ReadCase { "ar separator opens", arabic, "\u066B25", 0.25 },
-        ReadCase { "ar point is nothing", arabic, "2.5", NaN },
+        ReadCase { "ar keyboard's point", arabic, "2.5", 2.5 },
+        ReadCase { "ar point opens", arabic, ".25", 0.25 },
+        ReadCase { "ar grouped with a point", arabic, "1\u066C000.5", 1000.5 },
+        ReadCase { "ar two points", arabic, "1.5.5", NaN },
+        ReadCase { "ar point and own separator", arabic, "1.5\u066B5", NaN },
+        ReadCase { "eg native digits with a point", egyptian, "\u0661.\u0665", 1.5 },
+        ReadCase {
+            "ir grouped with a point", persian, "\u06F1\u066C\u06F2\u06F3\u06F4.\u06F5", 1234.5 },
+        ReadCase { "point stays a group where it groups", arabicPointGroup, "2.500", 2500.0 },
+        ReadCase { "point misplaced where it groups", arabicPointGroup, "2.5", NaN },
+        ReadCase { "fr point is no decimal", french, "2.5", NaN },
         ReadCase { "no grouping in settings", RegionalSettings { ".", "" }, "1,000", NaN }));
+
+// What is ignored around a number, character by character, written out here apart from the
+// reader's own lists: Unicode's White_Space and the format characters copying brings.
+struct Ignored
+{
+    const char* name;
+    std::string character;
+};
+
+void PrintTo(const Ignored& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class IgnoredAround : public testing::TestWithParam<Ignored>
+{
+};
+
+TEST_P(IgnoredAround, EachEndAndBoth)
+{
+    const NumberText numbers(italian);
+    const std::string& c = GetParam().character;
+    const std::string before = c + "-2,5";
+    for (const std::string& text : { before, "-2,5" + c, (c + before).append(c) }) {
+        const auto read = numbers.toNumber(text);
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, -2.5);
+    }
+    const auto alone = numbers.toNumber(c + c);
+    ASSERT_FALSE(alone.has_value());
+    EXPECT_EQ(alone.error(), (CalcError { NaN, {}, {} }));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhiteSpace, IgnoredAround,
+    testing::Values(Ignored { "U+0009 tab", "\t" }, Ignored { "U+000A line feed", "\n" },
+        Ignored { "U+000B line tab", "\v" }, Ignored { "U+000C form feed", "\f" },
+        Ignored { "U+000D carriage return", "\r" }, Ignored { "U+0020 space", " " },
+        Ignored { "U+0085 next line", "\u0085" }, Ignored { "U+00A0 no-break space", "\u00A0" },
+        Ignored { "U+1680 ogham space mark", "\u1680" }, Ignored { "U+2000 en quad", "\u2000" },
+        Ignored { "U+2001 em quad", "\u2001" }, Ignored { "U+2002 en space", "\u2002" },
+        Ignored { "U+2003 em space", "\u2003" }, Ignored { "U+2004 three-per-em space", "\u2004" },
+        Ignored { "U+2005 four-per-em space", "\u2005" },
+        Ignored { "U+2006 six-per-em space", "\u2006" },
+        Ignored { "U+2007 figure space", "\u2007" },
+        Ignored { "U+2008 punctuation space", "\u2008" }, Ignored { "U+2009 thin space", "\u2009" },
+        Ignored { "U+200A hair space", "\u200A" }, Ignored { "U+2028 line separator", "\u2028" },
+        Ignored { "U+2029 paragraph separator", "\u2029" },
+        Ignored { "U+202F narrow no-break space", "\u202F" },
+        Ignored { "U+205F medium mathematical space", "\u205F" },
+        Ignored { "U+3000 ideographic space", "\u3000" }));
+
+INSTANTIATE_TEST_SUITE_P(Format, IgnoredAround,
+    testing::Values(Ignored { "U+200E left-to-right mark", "\u200E" },
+        Ignored { "U+200F right-to-left mark", "\u200F" },
+        Ignored { "U+061C Arabic letter mark", "\u061C" },
+        Ignored { "U+200B zero width space", "\u200B" }, Ignored { "U+2060 word joiner", "\u2060" },
+        Ignored { "U+FEFF zero width no-break space", "\uFEFF" },
+        Ignored { "U+00AD soft hyphen", "\u00AD" }));
+
+// A minus typed without the bidi mark that the settings write after it reads as the settings'
+// minus, whichever of the three marks it is.
+class BidiMark : public testing::TestWithParam<Ignored>
+{
+};
+
+TEST_P(BidiMark, LeftOutOfTheSettingsSign)
+{
+    const std::string& mark = GetParam().character;
+    const NumberText numbers(
+        RegionalSettings { ".", ",", "0", "\u2212" + mark, "\u2213" + mark, "\u2191" + mark });
+    EXPECT_EQ(numbers.toNumber("\u22122"), -2.0);
+    EXPECT_EQ(numbers.toNumber("\u22132"), 2.0);
+    EXPECT_EQ(numbers.toNumber("2\u2191" + mark + "\u22131"), 20.0);
+    EXPECT_EQ(numbers.toNumber("2\u2191" + mark + "\u22121"), 0.2);
+    EXPECT_EQ(numbers.toNumber("2\u2191" + mark + "\u2212" + mark + "1"), 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BidiMark,
+    testing::Values(Ignored { "U+200E left-to-right mark", "\u200E" },
+        Ignored { "U+200F right-to-left mark", "\u200F" },
+        Ignored { "U+061C Arabic letter mark", "\u061C" }));
+
+// Texts around the length of the reader's buffer on the stack: a decimal separator first makes
+// the literal one byte longer than the text, and a sign with it two.
+class LongText : public testing::TestWithParam<std::size_t>
+{
+};
+
+TEST_P(LongText, ReadsAtEveryLengthAroundTheBuffer)
+{
+    const NumberText numbers(italian);
+    const std::size_t length = GetParam();
+    const std::string fives(length - 1, '5');
+    EXPECT_EQ(numbers.toNumber("," + fives), 5.0 / 9);
+    EXPECT_EQ(numbers.toNumber("-," + fives.substr(1)), -5.0 / 9);
+    EXPECT_EQ(numbers.toNumber(fives + "5"), std::stod(fives + "5"));
+    EXPECT_EQ(numbers.toNumber("," + fives.substr(1) + "x").error().found,
+        (FoundCharacter { U'x', length - 1 }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongText, testing::Values(125, 126, 127, 128, 129, 130),
+    [](const testing::TestParamInfo<std::size_t>& info) {
+        return std::to_string(info.param) + "_bytes";
+    });
+
+// The character a failure names, for the message to tell the user what is wrong.
+struct StopCase
+{
+    const char* name;
+    RegionalSettings settings;
+    std::string text;
+    std::optional<FoundCharacter> found;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NotANumber : public testing::TestWithParam<StopCase>
+{
+};
+
+TEST_P(NotANumber, NamesTheCharacterItCannotHold)
+{
+    const auto& c = GetParam();
+    const auto result = NumberText(c.settings).toNumber(c.text);
+    ASSERT_FALSE(result.has_value()) << "read as " << *result;
+    EXPECT_EQ(result.error(), (CalcError { NaN, {}, c.found }));
+}
+
+constexpr std::optional<FoundCharacter> ended;
+
+INSTANTIATE_TEST_SUITE_P(Found, NotANumber,
+    testing::Values(StopCase { "it letter", italian, "46x0", FoundCharacter { 'x', 2 } },
+        StopCase { "it space before a unit", italian, "460 W", FoundCharacter { ' ', 3 } },
+        StopCase { "it unit glued", italian, "460W", FoundCharacter { 'W', 3 } },
+        StopCase { "it offset counts what is ignored", italian, "\u200E\u00A0x",
+            FoundCharacter { 'x', 5 } },
+        StopCase { "it point typed for decimal", italian, "2.5", FoundCharacter { '.', 1 } },
+        StopCase { "it quarter with a point", italian, "0.250", FoundCharacter { '.', 1 } },
+        StopCase { "it last of two groups", italian, "0.250.000", FoundCharacter { '.', 5 } },
+        StopCase { "it leading group too long", italian, "1000.000", FoundCharacter { '.', 4 } },
+        StopCase { "it inner group too short", italian, "1.00.000", FoundCharacter { '.', 4 } },
+        StopCase { "it doubled group", italian, "1..000", FoundCharacter { '.', 2 } },
+        StopCase { "it group at end", italian, "1.000.", FoundCharacter { '.', 5 } },
+        StopCase { "it short group before exponent", italian, "1.00e", FoundCharacter { '.', 1 } },
+        StopCase { "it second decimal separator", italian, "1,2,3", FoundCharacter { ',', 3 } },
+        StopCase { "it trailing sign", italian, "5-", FoundCharacter { '-', 1 } },
+        StopCase { "it two signs", italian, "+-1", FoundCharacter { '-', 1 } },
+        StopCase { "it letter after exponent", italian, "1e5x", FoundCharacter { 'x', 3 } },
+        StopCase { "it letter for exponent digits", italian, "1ex", FoundCharacter { 'x', 2 } },
+        StopCase { "it letter after separator alone", italian, ",x", FoundCharacter { 'x', 1 } },
+        StopCase { "it malformed byte", italian, "4\xFF", FoundCharacter { U'\uFFFD', 1 } },
+        StopCase {
+            "it format character inside", italian, "46\u200B0", FoundCharacter { U'\u200B', 2 } },
+        StopCase { "it empty", italian, "", ended },
+        StopCase { "it blanks only", italian, " \u200E", ended },
+        StopCase { "it sign alone", italian, "-", ended },
+        StopCase { "it separator alone", italian, ",", ended },
+        StopCase { "it exponent without digits", italian, "1e", ended },
+        StopCase { "it exponent sign without digits", italian, "1e+ ", ended },
+        StopCase { "en comma typed for decimal", english, "2,5", FoundCharacter { ',', 1 } },
+        StopCase { "ar comma", arabic, "2,5", FoundCharacter { ',', 1 } },
+        StopCase { "ar second point", arabic, "1.5.5", FoundCharacter { '.', 3 } },
+        StopCase { "eg digits mixed in fraction", egyptian, "1\u066B\u0665",
+            FoundCharacter { U'\u0665', 3 } },
+        StopCase { "eg digits mixed in integer", egyptian, "\u06612", FoundCharacter { '2', 2 } },
+        StopCase {
+            "ccp cut digit", chakma, "\U00011137\xF0\x91\x84", FoundCharacter { U'\uFFFD', 4 } }));
 
 struct WriteCase
 {

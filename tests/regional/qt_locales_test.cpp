@@ -1,6 +1,9 @@
 // Every locale Qt knows, against the core. A number Qt writes in a locale must read through
 // toNumber, under the settings the window builds for that locale, as the double Qt reads from
-// the same text; and what the calculator writes must read through Qt as the value it shows.
+// the same text, also as a copy brings it (between invisible format characters), with a point
+// for a decimal separator that is not ASCII where the point does not group, and with an
+// apostrophe for a right quote or the other way round; and what the calculator writes must read
+// through Qt as the value it shows.
 
 #include "ui/regional_settings.h"
 
@@ -22,6 +25,27 @@ QString codePoints(const QString& text)
     for (const char32_t c : text.toUcs4())
         out += c < 0x80 && c > 0x20 ? QString(QChar(c))
                                     : QStringLiteral("<U+%1>").arg(c, 4, 16, QLatin1Char('0'));
+    return out;
+}
+
+// The invisible characters a copy from a right-to-left page or a spreadsheet brings along.
+const QString formatCharacters[] = { QStringLiteral("\u200E"), QStringLiteral("\u200F"),
+    QStringLiteral("\u061C"), QStringLiteral("\u200B"), QStringLiteral("\u2060"),
+    QStringLiteral("\uFEFF"), QStringLiteral("\u00AD") };
+
+// The same number as a user may type or paste it beside the form Qt wrote.
+QStringList variants(const QString& text, const QLocale& locale, long long count)
+{
+    const auto n = static_cast<std::size_t>(count);
+    QStringList out { formatCharacters[n % 7] + text + formatCharacters[(n + 3) % 7] };
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+    if (decimal.front().unicode() >= 0x80 && group != u'.' && text.contains(decimal))
+        out << QString(text).replace(decimal, QStringLiteral("."));
+    if (group == u'\u2019')
+        out << QString(text).replace(group, QStringLiteral("'"));
+    if (group == u'\'')
+        out << QString(text).replace(group, QStringLiteral("\u2019"));
     return out;
 }
 
@@ -50,6 +74,7 @@ class QtLocalesTest : public QObject
     std::vector<double> m_values;
     int m_locales = 0;
     long long m_texts = 0;
+    long long m_variants = 0;
     long long m_qtRejects = 0;
 
 private slots:
@@ -130,15 +155,19 @@ private slots:
                         expected = c.toDouble(c.toString(value, format, digits), &ok);
                         QVERIFY(ok);
                     }
-                    const auto read = numbers.toNumber(text.toStdString());
-                    if (!read || !sameDouble(*read, expected)) {
-                        QFAIL(qPrintable(QStringLiteral("%1 read as %2, Qt reads %3")
-                                             .arg(codePoints(text),
-                                                 read ? QString::number(*read, 'g', 17)
-                                                      : QStringLiteral("an error"),
-                                                 QString::number(expected, 'g', 17))));
+                    const QStringList typed = variants(text, locale, m_texts);
+                    for (const QString& form : QStringList { text } + typed) {
+                        const auto read = numbers.toNumber(form.toStdString());
+                        if (!read || !sameDouble(*read, expected)) {
+                            QFAIL(qPrintable(QStringLiteral("%1 read as %2, Qt reads %3")
+                                                 .arg(codePoints(form),
+                                                     read ? QString::number(*read, 'g', 17)
+                                                          : QStringLiteral("an error"),
+                                                     QString::number(expected, 'g', 17))));
+                        }
                     }
                     ++m_texts;
+                    m_variants += typed.size();
                 }
             }
             const std::string written = numbers.toText(value);
@@ -156,8 +185,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        qInfo("%d locales, %lld texts checked; %lld of Qt's own texts Qt could not read back",
-            m_locales, m_texts, m_qtRejects);
+        qInfo("%d locales, %lld texts and %lld typed variants checked; %lld of Qt's own texts Qt "
+              "could not read back",
+            m_locales, m_texts, m_variants, m_qtRejects);
     }
 };
 

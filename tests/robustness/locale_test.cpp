@@ -24,6 +24,7 @@ struct LocaleCase
     QString group;
     QString decimal;
     QString keyboardGroup; // what a keyboard types for the group separator, when different
+    QString keyboardDecimal = {}; // what the main keyboard types for the decimal separator
 };
 
 // The separators of Qt's own locale data, which QLocale::system() reads by the locale's name;
@@ -34,7 +35,7 @@ const LocaleCase cases[] = {
     { "de_CH", "de_CH", "\u2019", ".", "'" },
     { "fr_FR", "fr_FR", "\u202F", ",", " " },
     { "ru_RU", "ru_RU", "\u00A0", ",", " " },
-    { "ar_EG", "ar_EG", "\u066C", "\u066B", {} },
+    { "ar_EG", "ar_EG", "\u066C", "\u066B", {}, "." },
     { "C", "C", ",", ".", {} },
     // LANG=it_IT with LC_NUMERIC=de_CH: the name follows LANG, the numbers LC_NUMERIC.
     { "de_CH_numeric", "it_IT", "\u2019", ".", "'" },
@@ -106,6 +107,14 @@ private slots:
             reports = closingMessageBoxes([&] { click(controls.button(Command::Corrente)); });
             QCOMPARE(reports, QStringList());
             QCOMPARE(controls.text(calc::Field::Text3)->text(), "1982" + d + "28484264611");
+        }
+        if (!current->keyboardDecimal.isEmpty()) {
+            const QString& p = current->keyboardDecimal;
+            typeInto(controls.text(calc::Field::Text4), "12" + p + "5");
+            typeInto(controls.text(calc::Field::Text5), "2" + p + "5");
+            reports = closingMessageBoxes([&] { click(controls.button(Command::Caduta)); });
+            QCOMPARE(reports, QStringList());
+            QCOMPARE(controls.text(calc::Field::Text1)->text(), "94" + d + "3072013888887");
         }
     }
 };

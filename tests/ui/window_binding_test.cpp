@@ -130,6 +130,13 @@ void WindowBindingTest::commands_data()
     QTest::newRow("it: 2.300 W is grouped, Monofase 230 V -> 10 A")
         << it << monofase << Texts { { "Text2", "2.300" } } << "Command6"
         << Texts { { "Text3", "10" } };
+    QTest::newRow("it: 4600 W pasted between direction marks, Monofase 230 V -> 20 A")
+        << it << monofase << Texts { { "Text2", "\u200E4600\u200E" } } << "Command6"
+        << Texts { { "Text3", "20" } };
+    QTest::newRow("ar: 2300.5 W typed with the keyboard's point, Monofase 230 V")
+        << calc::RegionalSettings { "\u066B", "\u066C" } << monofase
+        << Texts { { "Text2", "2300.5" } } << "Command6"
+        << Texts { { "Text3", "10\u066B0021739130435" } };
     QTest::newRow("en: 2.300 W is a decimal, Monofase 230 V -> 0.01 A")
         << en << monofase << Texts { { "Text2", "2.300" } } << "Command6"
         << Texts { { "Text3", "0.01" } };
@@ -225,19 +232,37 @@ void WindowBindingTest::failures_data()
         << "Text2" << notANumber.arg("Potenza Watt", "il punto", "2.5")
         << Texts { { "Text1", "" } };
     QTest::newRow("ar: the hint shows the separator itself")
-        << ar << Texts { { "Text2", "2.5" } } << "Command6"
+        << ar << Texts { { "Text2", "2,5" } } << "Command6"
         << "Text2" << notANumber.arg("Potenza Watt", "il carattere «\u066B»", "2\u066B5")
         << Texts { { "Text1", "" } };
     QTest::newRow("it: current with a unit, power kept")
         << it << Texts { { "Text3", "10 A" }, { "Text2", "5" }, { "Text1", "3" } } << "Command1"
-        << "Text3" << notANumber.arg("Corrente Ampere", "la virgola", "2,5") << Texts();
+        << "Text3"
+        << "Il campo «Corrente Ampere» contiene il carattere U+0020 (spazio), che non può far "
+           "parte del numero."
+        << Texts();
+    QTest::newRow("it: invisible character inside the power, named by its code point")
+        << it << Texts { { "Text2", "46\u200B00" } } << "Command6"
+        << "Text2"
+        << "Il campo «Potenza Watt» contiene il carattere U+200B (spazio a larghezza zero), che "
+           "non può far parte del numero."
+        << Texts { { "Text1", "" } };
+    QTest::newRow("it: power cut short after its exponent")
+        << it << Texts { { "Text2", "4,6E" } } << "Command6"
+        << "Text2"
+        << "Il campo «Potenza Watt» non contiene un numero completo. Inserire un numero, per "
+           "esempio 2,5."
+        << Texts { { "Text1", "" } };
     QTest::newRow("it: current too large for the power")
         << it << Texts { { "Text3", "1e308" } } << "Command1"
         << "Text3"
         << "Il campo «Corrente Ampere» porta a un valore troppo grande per il calcolo." << Texts();
     QTest::newRow("it: length not a number, CDT kept")
         << it << Texts { { "Text4", "abc" }, { "Text1", "9" } } << "Command2"
-        << "Text4" << notANumber.arg("Lunghezza linea", "la virgola", "2,5") << Texts();
+        << "Text4"
+        << "Il campo «Lunghezza linea» contiene il carattere «a», che non può far parte del "
+           "numero."
+        << Texts();
     QTest::newRow("it: cross-section zero, CDT kept")
         << it << Texts { { "Text5", "0" }, { "Text1", "9" } } << "Command2"
         << "Text5"
@@ -245,7 +270,10 @@ void WindowBindingTest::failures_data()
         << Texts();
     QTest::newRow("it: current not a number in Calcola CDT")
         << it << Texts { { "Text3", "x" } } << "Command2"
-        << "Text3" << notANumber.arg("Corrente Ampere", "la virgola", "2,5") << Texts();
+        << "Text3"
+        << "Il campo «Corrente Ampere» contiene il carattere «x», che non può far parte del "
+           "numero."
+        << Texts();
 }
 
 void WindowBindingTest::failures()

@@ -1,104 +1,30 @@
+#include "calc/ignored_characters.h"
 #include "calc/number_text.h"
+#include "calc/utf8.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <system_error>
 
 namespace calc {
 
 namespace {
 
+using detail::decode;
+
 // The spaces a group separator of any of them may be written as: a keyboard types U+0020,
 // desktops write U+00A0 (ru_RU) or U+202F (fr_FR), typeset texts U+2009.
 constexpr std::string_view spaces[] = { " ", "\u00A0", "\u202F", "\u2009" };
+// Qt writes U+2019 for de_CH, a browser U+0027; a keyboard types U+0027.
 constexpr std::string_view apostrophe[] = { "'" };
-constexpr std::string_view rightSingleQuote = "\u2019";
+constexpr std::string_view rightSingleQuote[] = { "\u2019" };
 
-// Unicode's whitespace beyond ASCII, in UTF-8.
-constexpr std::string_view wideSpaces[] = { "\u00A0", "\u202F", "\u2009", "\u0085", "\u1680",
-    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
-    "\u200A", "\u2028", "\u2029", "\u205F", "\u3000" };
-
-// The marks that keep a sign beside its digits in right-to-left text.
-constexpr std::string_view bidiMarks[] = { "\u200E", "\u200F", "\u061C" };
-
-bool isBlank(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-bool isLeadByte(char c)
-{
-    return static_cast<unsigned char>(c) >= 0xC2;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    for (;;) {
-        if (!text.empty() && isBlank(text.front())) {
-            text.remove_prefix(1);
-            continue;
-        }
-        if (text.empty() || !isLeadByte(text.front()))
-            break;
-        const auto space = std::ranges::find_if(
-            wideSpaces, [text](std::string_view s) { return text.starts_with(s); });
-        if (space == std::end(wideSpaces))
-            break;
-        text.remove_prefix(space->size());
-    }
-    for (;;) {
-        if (!text.empty() && isBlank(text.back())) {
-            text.remove_suffix(1);
-            continue;
-        }
-        if (text.empty() || static_cast<unsigned char>(text.back()) < 0x80)
-            break;
-        const auto space = std::ranges::find_if(
-            wideSpaces, [text](std::string_view s) { return text.ends_with(s); });
-        if (space == std::end(wideSpaces))
-            break;
-        text.remove_suffix(space->size());
-    }
-    return text;
-}
-
-// A code point decoded from the front of a UTF-8 text, with its length in bytes; a malformed
-// or overlong sequence gives a value no digit has.
-struct CodePoint
-{
-    char32_t value;
-    std::size_t length;
-};
-constexpr char32_t invalid = 0xFFFFFFFF;
-
-CodePoint decode(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    if (lead < 0x80)
-        return { lead, 1 };
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    if (lead < 0xC2 || lead > 0xF4 || text.size() < length)
-        return { invalid, 1 };
-    char32_t value = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if ((byte & 0xC0) != 0x80)
-            return { invalid, 1 };
-        value = (value << 6) | (byte & 0x3F);
-    }
-    constexpr char32_t shortest[] = { 0, 0, 0x80, 0x800, 0x10000 };
-    if (value < shortest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return { invalid, 1 };
-    return { value, length };
 }
 
 // Whether `token` stands at the front of `text`; the first byte decides most calls cheaply.
@@ -161,13 +87,17 @@ char* copyNativeDigits(std::string_view& text, char32_t zero, char* out)
     return out;
 }
 
-std::string withoutBidiMarks(std::string text)
+// The failure of reading `text` at `rest`, a part of it: the character at the front of `rest`
+// is what the text cannot hold there, or nothing is when the text has ended.
+std::unexpected<CalcError> stoppedAt(std::string_view text, std::string_view rest)
 {
-    for (const std::string_view mark : bidiMarks) {
-        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-            text.erase(at, mark.size());
+    CalcError error { CalcErrorKind::NotANumber, {} };
+    if (!rest.empty()) {
+        const char32_t value = decode(rest).value;
+        error.found = FoundCharacter { value == detail::invalidCodePoint ? U'\uFFFD' : value,
+            static_cast<std::size_t>(rest.data() - text.data()) };
     }
-    return text;
+    return std::unexpected(error);
 }
 
 // The decimal magnitude of a literal that from_chars found out of range, enough to tell a
@@ -193,24 +123,36 @@ long long decimalMagnitude(std::string_view intDigits, std::string_view fracDigi
 
 } // namespace
 
+bool readsPointAsDecimal(const RegionalSettings& settings)
+{
+    const std::string_view decimal = settings.decimalSeparator;
+    return !decimal.empty() && static_cast<unsigned char>(decimal.front()) >= 0x80
+        && settings.groupSeparator != ".";
+}
+
 NumberText::NumberText(RegionalSettings settings)
     : m_settings(std::move(settings))
-    , m_bareMinus(withoutBidiMarks(m_settings.minusSign))
-    , m_barePlus(withoutBidiMarks(m_settings.plusSign))
+    , m_bareMinus(detail::withoutBidiMarks(m_settings.minusSign))
+    , m_barePlus(detail::withoutBidiMarks(m_settings.plusSign))
+    , m_frontlessMinus(detail::trimmedFront(m_settings.minusSign))
+    , m_frontlessPlus(detail::trimmedFront(m_settings.plusSign))
+    , m_pointAlias(readsPointAsDecimal(m_settings) ? "." : "")
     , m_leadingGroupMax(
           m_settings.higherGroupSize + std::max(m_settings.minimumGroupingDigits, 1) - 1)
 {
     const std::string_view zero = m_settings.zeroDigit;
     if (!zero.empty() && static_cast<unsigned char>(zero.front()) >= 0x80) {
-        const CodePoint digit = decode(zero);
-        if (digit.value != invalid && digit.length == zero.size())
+        const detail::CodePoint digit = decode(zero);
+        if (digit.value != detail::invalidCodePoint && digit.length == zero.size())
             m_zero = digit.value;
     }
     const std::string_view group = m_settings.groupSeparator;
     if (std::ranges::find(spaces, group) != std::end(spaces))
         m_groupAliases = spaces;
-    else if (group == rightSingleQuote)
+    else if (group == rightSingleQuote[0])
         m_groupAliases = apostrophe;
+    else if (group == apostrophe[0])
+        m_groupAliases = rightSingleQuote;
 }
 
 bool NumberText::consumeSign(std::string_view& rest, bool& negative) const
@@ -218,10 +160,10 @@ bool NumberText::consumeSign(std::string_view& rest, bool& negative) const
     if (rest.empty() || isDigit(rest.front()))
         return false;
     // The settings' own forms first: one may start with an ASCII sign and go on with a mark.
-    negative
-        = consume(rest, m_settings.minusSign) || consume(rest, m_bareMinus) || consume(rest, "-");
-    return negative || consume(rest, m_settings.plusSign) || consume(rest, m_barePlus)
-        || consume(rest, "+");
+    negative = consume(rest, m_settings.minusSign) || consume(rest, m_frontlessMinus)
+        || consume(rest, m_bareMinus) || consume(rest, "-");
+    return negative || consume(rest, m_settings.plusSign) || consume(rest, m_frontlessPlus)
+        || consume(rest, m_barePlus) || consume(rest, "+");
 }
 
 bool NumberText::consumeGroup(std::string_view& rest) const
@@ -231,21 +173,24 @@ bool NumberText::consumeGroup(std::string_view& rest) const
             m_groupAliases, [&rest](std::string_view alias) { return consume(rest, alias); });
 }
 
-inline char* NumberText::copyRun(std::string_view& rest, char* out, Script& script) const
+// Inlined at its three calls even though its failure makes it large: a call per run of digits
+// costs a tenth of a reading.
+[[gnu::always_inline]] inline std::expected<char*, CalcError> NumberText::copyRun(
+    std::string_view text, std::string_view& rest, char* out, Script& script) const
 {
-    char* end = copyDigits(rest, out);
-    if (end != out) {
+    if (!rest.empty() && isDigit(rest.front())) {
         if (script == Script::Native)
-            return nullptr;
+            return stoppedAt(text, rest);
         script = Script::Ascii;
-        return end;
+        return copyDigits(rest, out);
     }
     if (m_zero == 0)
         return out;
-    end = copyNativeDigits(rest, m_zero, out);
+    const std::string_view start = rest;
+    char* const end = copyNativeDigits(rest, m_zero, out);
     if (end != out) {
         if (script == Script::Ascii)
-            return nullptr;
+            return stoppedAt(text, start);
         script = Script::Native;
     }
     return end;
@@ -253,8 +198,9 @@ inline char* NumberText::copyRun(std::string_view& rest, char* out, Script& scri
 
 std::expected<double, CalcError> NumberText::toNumber(std::string_view text) const
 {
-    const auto notANumber = std::unexpected(CalcError { CalcErrorKind::NotANumber, {} });
-    std::string_view rest = trimmed(text);
+    // Most texts end in digits at both ends, with nothing to trim.
+    const bool plainEnds = !text.empty() && isDigit(text.front()) && isDigit(text.back());
+    std::string_view rest = plainEnds ? text : detail::trimmed(text);
 
     // The digits are copied into an ASCII literal for from_chars: "-123.45e-6". It is never
     // longer than the text plus a leading zero; long pasted texts take the heap.
@@ -273,46 +219,51 @@ std::expected<double, CalcError> NumberText::toNumber(std::string_view text) con
         *out++ = '-';
 
     // Integer part: digits, grouped in the settings' group sizes when grouped at all
-    // ("1.234.567", "12,34,567").
+    // ("1.234.567", "12,34,567"). A group of the wrong size is blamed on the separator after
+    // it, the last group on the separator before it.
     Script script = Script::None;
     const char* intBegin = out;
     std::size_t run = 0;
     int groups = 0;
+    std::string_view lastGroup;
     for (;;) {
-        char* runEnd = copyRun(rest, out, script);
-        if (runEnd == nullptr)
-            return notANumber;
-        run = static_cast<std::size_t>(runEnd - out);
-        out = runEnd;
+        const auto runEnd = copyRun(text, rest, out, script);
+        if (!runEnd)
+            return std::unexpected(runEnd.error());
+        run = static_cast<std::size_t>(*runEnd - out);
+        out = *runEnd;
+        const std::string_view separator = rest;
         // The decimal separator wins should the settings make both separators alike.
         if (rest.empty() || startsWith(rest, m_settings.decimalSeparator) || !consumeGroup(rest))
             break;
         const auto groupSize = static_cast<std::size_t>(
             groups == 0 ? m_leadingGroupMax : m_settings.higherGroupSize);
         if (run == 0 || run > groupSize || (groups > 0 && run != groupSize))
-            return notANumber;
+            return stoppedAt(text, separator);
+        lastGroup = separator;
         ++groups;
     }
     // A grouped "0.250" under Italian settings is a quarter typed with the wrong separator,
     // not 250.
     if (groups > 0
         && (run != static_cast<std::size_t>(m_settings.firstGroupSize) || *intBegin == '0'))
-        return notANumber;
+        return stoppedAt(text, lastGroup);
     const std::string_view intDigits(intBegin, out - intBegin);
 
     std::string_view fracDigits;
-    if (consume(rest, m_settings.decimalSeparator)) {
+    if (consume(rest, m_settings.decimalSeparator) || consume(rest, m_pointAlias)) {
         if (intDigits.empty())
             *out++ = '0';
         *out++ = '.';
         const char* fracBegin = out;
-        out = copyRun(rest, out, script);
-        if (out == nullptr)
-            return notANumber;
+        const auto fracEnd = copyRun(text, rest, out, script);
+        if (!fracEnd)
+            return std::unexpected(fracEnd.error());
+        out = *fracEnd;
         fracDigits = std::string_view(fracBegin, out - fracBegin);
     }
     if (intDigits.empty() && fracDigits.empty())
-        return notANumber;
+        return stoppedAt(text, rest);
 
     bool exponentNegative = false;
     std::string_view exponentDigits;
@@ -328,15 +279,16 @@ std::expected<double, CalcError> NumberText::toNumber(std::string_view text) con
         if (consumeSign(rest, exponentNegative))
             *out++ = exponentNegative ? '-' : '+';
         const char* expBegin = out;
-        out = copyRun(rest, out, script);
-        if (out == nullptr)
-            return notANumber;
+        const auto expEnd = copyRun(text, rest, out, script);
+        if (!expEnd)
+            return std::unexpected(expEnd.error());
+        out = *expEnd;
         exponentDigits = std::string_view(expBegin, out - expBegin);
         if (exponentDigits.empty())
-            return notANumber;
+            return stoppedAt(text, rest);
     }
     if (!rest.empty())
-        return notANumber;
+        return stoppedAt(text, rest);
 
     double value = 0;
     const auto [end, ec] = std::from_chars(literal, out, value, std::chars_format::general);
@@ -346,76 +298,8 @@ std::expected<double, CalcError> NumberText::toNumber(std::string_view text) con
         return negative ? -0.0 : 0.0;
     }
     if (ec != std::errc() || end != out)
-        return notANumber;
+        return stoppedAt(text, rest);
     return value;
-}
-
-std::string NumberText::toText(double value) const
-{
-    if (value == 0)
-        return "0"; // minus zero too
-    if (!std::isfinite(value)) {
-        // Never reached from the operations, which report such values as failures.
-        return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-    }
-
-    // "-d.ddddddddddddddde-XXX": 15 significant digits, correctly rounded from the exact double.
-    std::array<char, 32> sci;
-    const auto written = std::to_chars(
-        sci.data(), sci.data() + sci.size(), value, std::chars_format::scientific, 14);
-    const std::string_view s(sci.data(), written.ptr - sci.data());
-
-    const bool negative = s.front() == '-';
-    const std::size_t mantissaBegin = negative ? 1 : 0;
-    const std::size_t ePos = s.find('e');
-    std::array<char, 15> digits;
-    std::size_t count = 0;
-    for (std::size_t i = mantissaBegin; i < ePos; ++i) {
-        if (s[i] != '.')
-            digits[count++] = s[i];
-    }
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
-    int exponent = 0;
-    std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
-
-    const std::string_view separator = m_settings.decimalSeparator;
-    std::string text;
-    text.reserve(24 + separator.size());
-    if (negative)
-        text += '-';
-
-    if (exponent >= 15 || exponent < -4) {
-        text += digits[0];
-        if (count > 1) {
-            text += separator;
-            text.append(digits.data() + 1, count - 1);
-        }
-        text += exponent < 0 ? "E-" : "E+";
-        const int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            text += '0';
-        std::array<char, 8> expDigits;
-        const auto expEnd
-            = std::to_chars(expDigits.data(), expDigits.data() + expDigits.size(), magnitude);
-        text.append(expDigits.data(), expEnd.ptr);
-    } else if (exponent >= 0) {
-        const auto intCount = static_cast<std::size_t>(exponent) + 1;
-        if (count <= intCount) {
-            text.append(digits.data(), count);
-            text.append(intCount - count, '0');
-        } else {
-            text.append(digits.data(), intCount);
-            text += separator;
-            text.append(digits.data() + intCount, count - intCount);
-        }
-    } else {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text.append(digits.data(), count);
-    }
-    return text;
 }
 
 } // namespace calc
