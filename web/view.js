@@ -70,6 +70,12 @@ export function showFailure(failure) {
   element('failure-close').focus();
 }
 
+/** Lets the dialog's button close it, as Escape does. */
+export function closesFailure() {
+  const dialog = /** @type {HTMLDialogElement} */ (element('failure'));
+  element('failure-close').addEventListener('click', () => dialog.close());
+}
+
 /**
  * Writes the user's decimal separator into the tooltips, where the page was built with a mark.
  * @param {string} decimalSeparator
