@@ -207,10 +207,11 @@ std::string selectorOf(const Control& control)
 void writeCss()
 {
     using design::toPixels;
+    // A touch screen gets the column of vornalt.css whatever its width, for fingers.
+    const std::string wide = "(min-width: " + std::to_string(toPixels(design::clientArea.width)) + "px)";
     std::string css = "/* The window's geometry, in CSS pixels at 96 dpi, where the page is at "
-                      "least as wide as the window. */\n@media (min-width: "
-        + std::to_string(toPixels(design::clientArea.width))
-        + "px) and (pointer: fine) {\n#Form1 { width: "
+                      "least as wide as the window. */\n@media "
+        + wide + " and (pointer: fine), " + wide + " and (pointer: none) {\n#Form1 { width: "
         + std::to_string(toPixels(design::clientArea.width))
         + "px; height: " + std::to_string(toPixels(design::clientArea.height)) + "px; }\n";
     for (const Control& control : design::controls) {

@@ -216,7 +216,8 @@ describe(`${engineName}: safety and accessibility`, () => {
       await tab.open(`${server.origin}/`, sizes[width]);
       await run(tab, ['type', 'Text2', 'x']);
       await run(tab, ['click', 'Command6']);
-      await tab.evaluate(axeSource);
+      await tab.evaluate(`(() => { ${axeSource}
+; return typeof axe; })()`);
       const violations = await tab.evaluate(`axe.run(document).then((r) => r.violations
         .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')))`);
       assert.deepEqual(violations, []);
