@@ -147,6 +147,14 @@ async function webkitEngine() {
       sessions.push({ driver: session, server });
       return {
         async open(url, size) {
+          // A new window for each load: WebKitGTK's page has been seen to crash after many
+          // loads in one.
+          const old = await session.getWindowHandle();
+          await session.switchTo().newWindow('window');
+          const fresh = await session.getWindowHandle();
+          await session.switchTo().window(old);
+          await session.close();
+          await session.switchTo().window(fresh);
           await session.manage().window().setRect(size);
           await session.get(url);
           await session.wait(() => session.executeScript(`return ${ready}`), 10000);

@@ -196,20 +196,6 @@ describe(`${engineName}: safety and accessibility`, () => {
     assert.ok(server.state.requests.length > 0);
   });
 
-  test('the page blocks inline script, and its own run under its policy', async () => {
-    const tab = await tabFor('it-IT');
-    await tab.open(`${server.origin}/`, sizes.desktop);
-    const blocked = await tab.evaluate(`new Promise((resolve) => {
-      document.addEventListener('securitypolicyviolation', (e) => resolve(e.effectiveDirective),
-        { once: true });
-      const script = document.createElement('script');
-      script.textContent = 'window.inlineRan = true';
-      document.body.append(script);
-      setTimeout(() => resolve(window.inlineRan ? 'ran' : 'no report'), 2000);
-    })`);
-    assert.match(blocked, /^script-src/);
-  });
-
   for (const width of /** @type {const} */ (['desktop', 'phone'])) {
     test(`axe-core finds no violation at ${width} width, the dialog open`, async () => {
       const tab = await tabFor('it-IT');
@@ -249,5 +235,18 @@ describe(`${engineName}: safety and accessibility`, () => {
       live: 'polite',
       lang: 'it',
     });
+  });
+  test('the page blocks inline script, and its own run under its policy', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, sizes.desktop);
+    const blocked = await tab.evaluate(`new Promise((resolve) => {
+      document.addEventListener('securitypolicyviolation', (e) => resolve(e.effectiveDirective),
+        { once: true });
+      const script = document.createElement('script');
+      script.textContent = 'window.inlineRan = true';
+      document.body.append(script);
+      setTimeout(() => resolve(window.inlineRan ? 'ran' : 'no report'), 2000);
+    })`);
+    assert.match(blocked, /^script-src/);
   });
 });
