@@ -91,8 +91,9 @@ inline constexpr auto controls = std::to_array<Control>({
 /// The control of that name, or null: find("Option10")->container is "Frame2".
 constexpr const Control* find(std::string_view name)
 {
-    const auto* found = std::ranges::find(controls, name, &Control::name);
-    return found == controls.end() ? nullptr : found;
+    // An iterator, not a pointer: libc++ (the web build's) wraps array iterators.
+    const auto found = std::ranges::find(controls, name, &Control::name);
+    return found == controls.end() ? nullptr : &*found;
 }
 
 /// Where a control stands in `controls`, for arrays that run beside it.

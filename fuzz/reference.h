@@ -7,6 +7,7 @@
 
 #include "calc/calc_error.h"
 #include "calc/number_text.h"
+#include "fuzz_settings.h"
 
 #include <cstdint>
 #include <span>
@@ -15,12 +16,6 @@
 #include <variant>
 
 namespace reference {
-
-/// The settings a fuzz input can pick: an even byte picks the number forms of a real locale
-/// (digits, signs, exponent symbols, group sizes) from a table, an odd one a pair of separators
-/// from two lists. Pairs no desktop hands out (the same character for both) are kept: the
-/// decimal separator must then win.
-calc::RegionalSettings settingsFromByte(std::uint8_t byte);
 
 /// The value of a field text, or why it is none.
 using Reading = std::variant<double, calc::CalcErrorKind>;

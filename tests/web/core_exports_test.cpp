@@ -1,0 +1,369 @@
+#include "web/core_exports.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view italian = ",\n.\n0\n-\n+\nE\n3\n3\n1";
+constexpr std::string_view english = ".\n,\n0\n-\n+\nE\n3\n3\n1";
+
+// Puts a text into the exchange buffer as the page does, and returns its length, which may be
+// beyond the buffer: only what fits is copied.
+std::uint32_t put(std::string_view text)
+{
+    std::memcpy(vornalt_buffer(), text.data(), std::min<std::size_t>(text.size(), 4096));
+    return static_cast<std::uint32_t>(text.size());
+}
+
+std::string fromBuffer(std::uint32_t length)
+{
+    return { vornalt_buffer(), length };
+}
+
+std::string text(int field)
+{
+    return fromBuffer(vornalt_text(field));
+}
+
+std::string message()
+{
+    return fromBuffer(vornalt_message());
+}
+
+void setText(int field, std::string_view text)
+{
+    ASSERT_EQ(vornalt_set_text(field, put(text)), 0) << "Text" << field;
+}
+
+// Every test starts from the initial state under Italian settings, as the page does.
+class CoreExports : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(vornalt_set_settings(put(italian)), 0);
+        vornalt_reset();
+    }
+};
+
+TEST_F(CoreExports, BufferHoldsFourKilobytes)
+{
+    EXPECT_NE(vornalt_buffer(), nullptr);
+    EXPECT_EQ(vornalt_buffer_size(), 4096u);
+}
+
+TEST_F(CoreExports, ResetGivesTheInitialTextsAndSelections)
+{
+    setText(1, "7");
+    setText(4, "30");
+    vornalt_select(1);
+    vornalt_select(13);
+    vornalt_reset();
+    const char* initial[] = { "", "0", "0", "1", "1" };
+    for (int field = 1; field <= 5; ++field)
+        EXPECT_EQ(text(field), initial[field - 1]) << "Text" << field;
+    // Trifase, 230 V and Cosfi 1: a current of 1 A is 397,9 W.
+    setText(3, "1");
+    ASSERT_EQ(vornalt_run(1), 0);
+    EXPECT_EQ(text(2), "397,9");
+}
+
+// Each of the nine fields of the settings lands where it belongs: a row reads a power that only
+// its field makes a number (or no number), under Monofase, 230 V and Cosfi 1.
+struct SettingsRow
+{
+    const char* name;
+    std::string_view settings;
+    std::string_view power;
+    std::string_view current; // empty: the power is no number
+};
+
+class Settings : public CoreExports, public testing::WithParamInterface<SettingsRow>
+{
+};
+
+TEST_P(Settings, ReadAndWriteTheFieldsTexts)
+{
+    const SettingsRow& row = GetParam();
+    ASSERT_EQ(vornalt_set_settings(put(row.settings)), 0);
+    vornalt_select(1);
+    setText(2, row.power);
+    setText(3, "unchanged");
+    const int result = vornalt_run(6);
+    if (row.current.empty()) {
+        EXPECT_EQ(result, 2);
+        EXPECT_EQ(text(3), "unchanged");
+    } else {
+        EXPECT_EQ(result, 0) << message();
+        EXPECT_EQ(text(3), row.current);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(NineFields, Settings, testing::Values(
+    SettingsRow { "ItalianGroupingPoint", italian, "1.150", "5" },
+    SettingsRow { "ItalianDecimalComma", italian, "115", "0,5" },
+    SettingsRow { "EnglishDecimalPoint", english, "115", "0.5" },
+    SettingsRow { "EnglishRejectsComma", english, "11,5", "" },
+    SettingsRow { "SwissRightQuote", ".\n\u2019\n0\n-\n+\nE\n3\n3\n1", "1\u2019150", "5" },
+    SettingsRow { "NoGrouping", ",\n\n0\n-\n+\nE\n3\n3\n1", "1.150", "" },
+    SettingsRow { "ArabicDigits",
+        "\u066B\n\u066C\n\u0660\n\u061C-\n\u061C+\n\u0627\u0633\n3\n3\n1",
+        "\u0661\u0661\u0665", "0\u066B5" },
+    SettingsRow { "OwnMinus", ",\n.\n0\n\u2212\n+\nE\n3\n3\n1", "\u2212460", "-2" },
+    SettingsRow { "OwnPlus", ",\n.\n0\n-\np\nE\n3\n3\n1", "p460", "2" },
+    SettingsRow { "OwnExponent", ",\n.\n0\n-\n+\n\u00D710^\n3\n3\n1", "4,6\u00D710^2", "2" },
+    SettingsRow { "FirstGroupOfFour", ",\n.\n0\n-\n+\nE\n4\n3\n1", "11.5000", "500" },
+    SettingsRow { "IndianHigherGroups", ".\n,\n0\n-\n+\nE\n3\n2\n1", "1,15,000", "500" },
+    SettingsRow { "ItalianLeadingGroupOfFour", italian, "1150.000", "" },
+    SettingsRow { "SpanishLeadingGroupOfFour", ",\n.\n0\n-\n+\nE\n3\n3\n2", "1150.000", "5000" }),
+    [](const testing::TestParamInfo<SettingsRow>& info) { return info.param.name; });
+// clang-format on
+
+// A malformed settings text is refused whole: the English settings set before stay.
+struct MalformedRow
+{
+    const char* name;
+    std::string settings;
+};
+
+class MalformedSettings : public CoreExports, public testing::WithParamInterface<MalformedRow>
+{
+};
+
+TEST_P(MalformedSettings, AreRefusedAndChangeNothing)
+{
+    ASSERT_EQ(vornalt_set_settings(put(english)), 0);
+    EXPECT_EQ(vornalt_set_settings(put(GetParam().settings)), -1);
+    vornalt_select(1);
+    setText(2, "115");
+    ASSERT_EQ(vornalt_run(6), 0);
+    EXPECT_EQ(text(3), "0.5");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Refused, MalformedSettings, testing::Values(
+    MalformedRow { "Empty", "" },
+    MalformedRow { "EightFields", ",\n.\n0\n-\n+\nE\n3\n3" },
+    MalformedRow { "TenFields", ",\n.\n0\n-\n+\nE\n3\n3\n1\n" },
+    MalformedRow { "EmptyDecimalSeparator", "\n.\n0\n-\n+\nE\n3\n3\n1" },
+    MalformedRow { "EmptyZeroDigit", ",\n.\n\n-\n+\nE\n3\n3\n1" },
+    MalformedRow { "GroupSizeZero", ",\n.\n0\n-\n+\nE\n0\n3\n1" },
+    MalformedRow { "GroupSizeTen", ",\n.\n0\n-\n+\nE\n3\n10\n1" },
+    MalformedRow { "GroupSizeNegative", ",\n.\n0\n-\n+\nE\n3\n3\n-1" },
+    MalformedRow { "GroupSizeWithBlank", ",\n.\n0\n-\n+\nE\n3 \n3\n1" },
+    MalformedRow { "GroupSizeEmpty", ",\n.\n0\n-\n+\nE\n3\n\n1" },
+    MalformedRow { "SymbolOf33Bytes", ",\n.\n0\n" + std::string(33, '-') + "\n+\nE\n3\n3\n1" },
+    MalformedRow { "LongerThanTheBuffer", std::string(english) + std::string(4097, ' ') }),
+    [](const testing::TestParamInfo<MalformedRow>& info) { return info.param.name; });
+// clang-format on
+
+TEST_F(CoreExports, SettingsOfFullLengthSymbolsAreTaken)
+{
+    const std::string decimal(32, 'd');
+    ASSERT_EQ(vornalt_set_settings(put(decimal + "\n.\n0\n-\n+\nE\n3\n3\n1")), 0);
+    vornalt_select(1);
+    setText(2, "115");
+    ASSERT_EQ(vornalt_run(6), 0);
+    EXPECT_EQ(text(3), "0" + decimal + "5");
+}
+
+TEST_F(CoreExports, FieldTextsPassThroughTheBufferUnchanged)
+{
+    for (const std::string_view sample : { std::string_view(""), std::string_view(" \u0661\u066C\u0662\u0663\u0664 \u20AC\t"),
+             std::string_view("\xFF\xFE broken UTF-8") }) {
+        for (int field = 1; field <= 5; ++field) {
+            setText(field, sample);
+            EXPECT_EQ(text(field), sample) << "Text" << field;
+        }
+    }
+}
+
+TEST_F(CoreExports, FieldTextsUpToTheBuffersCapacity)
+{
+    const std::string full(4096, '7');
+    setText(4, full);
+    EXPECT_EQ(text(4), full);
+    setText(4, "2");
+    EXPECT_EQ(vornalt_set_text(4, put(full + "7")), -1);
+    EXPECT_EQ(text(4), "2");
+}
+
+TEST_F(CoreExports, NoSuchField)
+{
+    for (const int field : { 0, 6, -1, 100 }) {
+        put("5");
+        EXPECT_EQ(vornalt_set_text(field, 1), -1) << field;
+        EXPECT_EQ(vornalt_text(field), 0u) << field;
+    }
+    const char* initial[] = { "", "0", "0", "1", "1" };
+    for (int field = 1; field <= 5; ++field)
+        EXPECT_EQ(text(field), initial[field - 1]) << "Text" << field;
+}
+
+// Each option's choice, seen in the power that ampere computes from a current.
+struct OptionRow
+{
+    int option;
+    std::string_view current;
+    std::string_view power;
+};
+
+TEST_F(CoreExports, EachOptionSelectsItsChoice)
+{
+    // Monofase, 400 V and Cosfi 1 unless the row's option says otherwise; Option2 is Trifase.
+    const OptionRow rows[] = {
+        { 1, "1", "400" },
+        { 2, "1", "692" },
+        { 3, "10", "4000" },
+        { 4, "10", "3800" },
+        { 5, "10", "3600" },
+        { 6, "10", "3400" },
+        { 7, "10", "3200" },
+        { 8, "10", "2800" },
+        { 9, "10", "2400" },
+        { 10, "1", "400" },
+        { 11, "1", "230" },
+        { 12, "1", "110" },
+        { 13, "1", "24" },
+        { 14, "1", "12" },
+    };
+    for (const OptionRow& row : rows) {
+        vornalt_reset();
+        ASSERT_EQ(vornalt_select(1), 0);
+        ASSERT_EQ(vornalt_select(10), 0);
+        EXPECT_EQ(vornalt_select(row.option), 0) << "Option" << row.option;
+        setText(3, row.current);
+        ASSERT_EQ(vornalt_run(1), 0);
+        EXPECT_EQ(text(2), row.power) << "Option" << row.option;
+    }
+}
+
+TEST_F(CoreExports, NoSuchOptionChangesNoSelection)
+{
+    vornalt_select(1);
+    vornalt_select(13);
+    for (const int option : { 0, 15, -1, 100 })
+        EXPECT_EQ(vornalt_select(option), -1) << option;
+    setText(3, "1");
+    ASSERT_EQ(vornalt_run(1), 0);
+    EXPECT_EQ(text(2), "24");
+}
+
+TEST_F(CoreExports, NoSuchCommandRunsNothing)
+{
+    setText(1, "9");
+    setText(2, "");
+    ASSERT_EQ(vornalt_run(6), 2);
+    for (const int command : { 0, 4, 8, -1, 16 }) {
+        EXPECT_EQ(vornalt_run(command), -1) << command;
+        EXPECT_EQ(message(), "") << command;
+    }
+    EXPECT_EQ(text(1), "");
+    EXPECT_EQ(text(2), "");
+}
+
+TEST_F(CoreExports, ClearsResetTheirFields)
+{
+    for (int field = 1; field <= 5; ++field)
+        setText(field, "8");
+    ASSERT_EQ(vornalt_run(3), 0);
+    EXPECT_EQ(text(3), "0");
+    ASSERT_EQ(vornalt_run(5), 0);
+    EXPECT_EQ(text(2), "0");
+    ASSERT_EQ(vornalt_run(7), 0);
+    EXPECT_EQ(text(1), "");
+    EXPECT_EQ(text(4), "8");
+    EXPECT_EQ(text(5), "8");
+}
+
+// A failed run names its field and leaves the window's message in the buffer.
+struct FailureRow
+{
+    const char* name;
+    int field;
+    std::string_view text;
+    int command;
+    std::string_view message;
+};
+
+class Failures : public CoreExports, public testing::WithParamInterface<FailureRow>
+{
+};
+
+TEST_P(Failures, NameTheFieldAndGiveTheMessage)
+{
+    const FailureRow& row = GetParam();
+    setText(row.field, row.text);
+    EXPECT_EQ(vornalt_run(row.command), row.field);
+    EXPECT_EQ(message(), row.message);
+    // The message belongs to the last run only.
+    ASSERT_EQ(vornalt_run(3), 0);
+    EXPECT_EQ(vornalt_message(), 0u);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EachKind, Failures, testing::Values(
+    FailureRow { "EmptyPower", 2, "", 6,
+        "Il campo «Potenza Watt» è vuoto. Inserire un numero, per esempio 2,5." },
+    FailureRow { "CurrentWithPoint", 3, "2.5", 1,
+        "Il campo «Corrente Ampere» non contiene un numero valido. Usare la virgola come "
+        "separatore decimale, per esempio 2,5." },
+    FailureRow { "SectionZero", 5, "0", 2,
+        "Il campo «Sezione linea mmq» non può valere zero: il calcolo divide per questo valore." },
+    FailureRow { "LengthTooLarge", 4, "1e400", 2,
+        "Il campo «Lunghezza linea» porta a un valore troppo grande per il calcolo." }),
+    [](const testing::TestParamInfo<FailureRow>& info) { return info.param.name; });
+// clang-format on
+
+TEST_F(CoreExports, MessageFollowsTheSettings)
+{
+    ASSERT_EQ(vornalt_set_settings(put(english)), 0);
+    setText(2, "2,5");
+    ASSERT_EQ(vornalt_run(6), 2);
+    EXPECT_EQ(message(),
+        "Il campo «Potenza Watt» non contiene un numero valido. Usare il punto come separatore "
+        "decimale, per esempio 2.5.");
+}
+
+// The typical session: results chain through the fields, each read back from its text.
+TEST_F(CoreExports, ResultsChainThroughTheFields)
+{
+    vornalt_select(1);
+    setText(1, "3");
+    setText(2, "460");
+    ASSERT_EQ(vornalt_run(6), 0);
+    EXPECT_EQ(text(1), "");
+    EXPECT_EQ(text(3), "2");
+
+    setText(4, "50");
+    ASSERT_EQ(vornalt_run(2), 0);
+    EXPECT_EQ(text(1), "0,956521739130435");
+
+    // Selecting computes nothing.
+    ASSERT_EQ(vornalt_select(2), 0);
+    EXPECT_EQ(text(3), "2");
+    ASSERT_EQ(vornalt_run(6), 0);
+    EXPECT_EQ(text(1), "");
+    EXPECT_EQ(text(3), "1,15606936416185");
+
+    // ampere reads the rounded current back: 230 × 1,15606936416185 × 1 × 1,73.
+    ASSERT_EQ(vornalt_run(1), 0);
+    EXPECT_EQ(text(2), "460");
+    ASSERT_EQ(vornalt_run(2), 0);
+    EXPECT_EQ(text(1), "0,956521739130435");
+
+    // A failure midway keeps the results, and the next run goes on from them.
+    setText(5, "0");
+    ASSERT_EQ(vornalt_run(2), 5);
+    EXPECT_EQ(text(1), "0,956521739130435");
+    setText(5, "2,5");
+    ASSERT_EQ(vornalt_run(2), 0);
+    EXPECT_EQ(text(1), "0,382608695652174");
+}
+
+} // namespace

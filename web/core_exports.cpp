@@ -1,0 +1,212 @@
+#include "web/core_exports.h"
+
+#include "calc/calculations.h"
+#include "design/bindings.h"
+#include "design/failure_message.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::uint32_t bufferSize = 4096;
+// A settings symbol is a few bytes (U+200E U+2212 for fa_IR's minus); the bound keeps every
+// result, which holds the decimal separator, far inside the buffer.
+constexpr std::size_t longestSymbol = 32;
+
+char buffer[bufferSize];
+
+// The one calculator the page shows, as the window owns one.
+struct Calculator
+{
+    calc::CalcState state;
+    calc::NumberText numbers { calc::RegionalSettings::italian() };
+    std::string message;
+};
+Calculator calculator;
+
+std::string_view bufferText(std::uint32_t length)
+{
+    return { buffer, length };
+}
+
+std::uint32_t toBuffer(std::string_view text)
+{
+    // Never cut: a field holds at most a buffer's worth, set through it, or a short result.
+    const std::size_t length = std::min<std::size_t>(text.size(), bufferSize);
+    std::memcpy(buffer, text.data(), length);
+    return static_cast<std::uint32_t>(length);
+}
+
+// The number that ends a control's name: 10 for "Option10".
+std::optional<int> numberOf(std::string_view name, std::string_view kind)
+{
+    if (!name.starts_with(kind))
+        return std::nullopt;
+    name.remove_prefix(kind.size());
+    int number = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
+    if (ec != std::errc() || end != name.data() + name.size())
+        return std::nullopt;
+    return number;
+}
+
+bool named(const design::Control* control, std::string_view kind, std::int32_t number)
+{
+    return numberOf(control->name, kind) == number;
+}
+
+const design::FieldBox* fieldBox(std::int32_t field)
+{
+    const auto found = std::ranges::find_if(design::fieldBoxes,
+        [field](const design::FieldBox& box) { return named(box.textBox, "Text", field); });
+    return found == design::fieldBoxes.end() ? nullptr : &*found;
+}
+
+// Selects `option`'s choice where it belongs to `group`.
+template <typename Group, typename Choice>
+bool selectIn(const Group& group, std::int32_t option, Choice& selection)
+{
+    for (const auto& entry : group.options) {
+        if (named(entry.control, "Option", option)) {
+            selection = entry.choice;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<int> groupSize(std::string_view text)
+{
+    int size = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (ec != std::errc() || end != text.data() + text.size() || size < 1 || size > 9)
+        return std::nullopt;
+    return size;
+}
+
+std::optional<calc::RegionalSettings> parseSettings(std::string_view text)
+{
+    std::array<std::string_view, 9> fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto end = text.find('\n');
+        const bool last = i + 1 == fields.size();
+        if ((end == std::string_view::npos) != last)
+            return std::nullopt;
+        fields[i] = text.substr(0, end);
+        text.remove_prefix(last ? text.size() : end + 1);
+    }
+    const auto [decimal, group, zero, minus, plus, exponent, first, higher, minimum] = fields;
+    const bool symbolsFit = std::ranges::all_of(fields.begin(), fields.begin() + 6,
+        [](std::string_view symbol) { return symbol.size() <= longestSymbol; });
+    if (!symbolsFit || decimal.empty() || zero.empty())
+        return std::nullopt;
+    const auto firstSize = groupSize(first);
+    const auto higherSize = groupSize(higher);
+    const auto minimumDigits = groupSize(minimum);
+    if (!firstSize || !higherSize || !minimumDigits)
+        return std::nullopt;
+    return calc::RegionalSettings { std::string(decimal), std::string(group), std::string(zero),
+        std::string(minus), std::string(plus), std::string(exponent), *firstSize, *higherSize,
+        *minimumDigits };
+}
+
+calc::CommandResult run(design::Command command, calc::CalcState& state,
+    const calc::NumberText& numbers)
+{
+    switch (command) {
+    case design::Command::Ampere: return calc::ampere(state, numbers);
+    case design::Command::Corrente: return calc::corrente(state, numbers);
+    case design::Command::Caduta: return calc::caduta(state, numbers);
+    case design::Command::ClearCurrent: calc::clearCurrent(state); break;
+    case design::Command::ClearPower: calc::clearPower(state); break;
+    case design::Command::ClearVoltageDrop: calc::clearVoltageDrop(state); break;
+    }
+    return {};
+}
+
+} // namespace
+
+extern "C" {
+
+char* vornalt_buffer()
+{
+    return buffer;
+}
+
+std::uint32_t vornalt_buffer_size()
+{
+    return bufferSize;
+}
+
+std::int32_t vornalt_set_settings(std::uint32_t length)
+{
+    if (length > bufferSize)
+        return -1;
+    auto settings = parseSettings(bufferText(length));
+    if (!settings)
+        return -1;
+    calculator.numbers = calc::NumberText(std::move(*settings));
+    return 0;
+}
+
+void vornalt_reset()
+{
+    calculator.state = {};
+    calculator.message.clear();
+}
+
+std::int32_t vornalt_set_text(std::int32_t field, std::uint32_t length)
+{
+    const design::FieldBox* box = fieldBox(field);
+    if (!box || length > bufferSize)
+        return -1;
+    calculator.state.text(box->field) = bufferText(length);
+    return 0;
+}
+
+std::uint32_t vornalt_text(std::int32_t field)
+{
+    const design::FieldBox* box = fieldBox(field);
+    return box ? toBuffer(calculator.state.text(box->field)) : 0;
+}
+
+std::int32_t vornalt_select(std::int32_t option)
+{
+    calc::CalcState& state = calculator.state;
+    const bool selected = selectIn(design::systemGroup, option, state.systemKind)
+        || selectIn(design::voltageGroup, option, state.voltageChoice)
+        || selectIn(design::powerFactorGroup, option, state.powerFactorChoice);
+    return selected ? 0 : -1;
+}
+
+std::int32_t vornalt_run(std::int32_t command)
+{
+    calculator.message.clear();
+    const auto button = std::ranges::find_if(design::commandButtons,
+        [command](const design::CommandButton& entry) {
+            return named(entry.button, "Command", command);
+        });
+    if (button == design::commandButtons.end())
+        return -1;
+    const calc::CommandResult result = run(button->command, calculator.state, calculator.numbers);
+    if (result)
+        return 0;
+    // A command's failure always names its field.
+    const calc::CalcError& error = result.error();
+    const calc::Field field = error.field.value();
+    calculator.message = design::failureMessage(
+        error, calculator.state.text(field), calculator.numbers.settings());
+    return *numberOf(design::fieldBox(field).textBox->name, "Text");
+}
+
+std::uint32_t vornalt_message()
+{
+    return toBuffer(calculator.message);
+}
+}
