@@ -3,6 +3,7 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 
+/** @type {Record<string, string>} */
 const types = {
   '.html': 'text/html; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
@@ -21,7 +22,8 @@ const types = {
  * @param {string} root
  */
 export async function serve(root) {
-  const state = { root, /** @type {string[]} */ requests: [] };
+  /** @type {{ root: string, requests: string[] }} */
+  const state = { root, requests: [] };
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url ?? '/', 'http://127.0.0.1').pathname);
     state.requests.push(path);
