@@ -12,6 +12,18 @@ function part(format, value, type) {
   return format.formatToParts(value).find((p) => p.type === type)?.value ?? '';
 }
 
+/**
+ * The sign written before the digits, with the bidi mark that some locales put before it
+ * (U+061C in ar-EG, U+200E in fa-IR), which Intl gives as a part of its own.
+ * @param {Intl.NumberFormat} format
+ * @param {number} value
+ */
+function sign(format, value) {
+  const parts = format.formatToParts(value);
+  const digits = parts.findIndex((p) => p.type === 'integer');
+  return parts.slice(0, digits).map((p) => p.value).join('');
+}
+
 /** @param {string} text */
 const codePoints = (text) => [...text].length;
 
@@ -28,8 +40,8 @@ export function numberForms(locale) {
     decimalSeparator: part(format, 1.5, 'decimal'),
     groupSeparator: part(format, 1234567890123, 'group'),
     zeroDigit: [...format.format(0)].find((c) => /\p{Nd}/u.test(c)) ?? '0',
-    minusSign: part(format, -1, 'minusSign') || '-',
-    plusSign: part(new Intl.NumberFormat(locale, { signDisplay: 'always' }), 1, 'plusSign') || '+',
+    minusSign: sign(format, -1) || '-',
+    plusSign: sign(new Intl.NumberFormat(locale, { signDisplay: 'always' }), 1) || '+',
     exponentSymbol:
       part(new Intl.NumberFormat(locale, { notation: 'scientific' }), 1e5, 'exponentSeparator')
       || 'E',

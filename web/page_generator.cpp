@@ -47,7 +47,7 @@ std::string titleOf(const Control& control)
 
 const design::FieldBox* boxOfTextBox(const Control& control)
 {
-    const auto* box = std::ranges::find(design::fieldBoxes, &control, &design::FieldBox::textBox);
+    const auto box = std::ranges::find(design::fieldBoxes, &control, &design::FieldBox::textBox);
     return box == design::fieldBoxes.end() ? nullptr : &*box;
 }
 

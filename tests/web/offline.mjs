@@ -34,6 +34,22 @@ const cached = `(async () => Promise.all((await caches.keys()).map(async (name) 
   return [name, Object.fromEntries(files)];
 })))()`;
 
+/**
+ * Waits until the worker of `version` is the active one.
+ * @param {import('playwright-core').BrowserContext} context
+ * @param {string} version
+ */
+async function waitForActive(context, version) {
+  for (const until = Date.now() + 10000; Date.now() < until;) {
+    for (const worker of context.serviceWorkers()) {
+      const state = await worker.evaluate('[version, self.serviceWorker?.state]').catch(() => []);
+      if (state[0] === version && state[1] === 'activated') return;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`the worker of version ${version} never took over`);
+}
+
 /** @param {string} folder */
 function sizes(folder) {
   const files = readdirSync(folder).filter((file) => file !== 'sw.js');
@@ -78,16 +94,13 @@ test('offline after one visit, then a new version taken over whole', async () =>
     await page.waitForFunction(`navigator.serviceWorker.getRegistration()
       .then((r) => r && r.waiting !== null)`);
 
-    // Once no page of the first is open, the second takes over.
+    // Once no page of the first is open, the second takes over: its worker activates, and then
+    // a new page is the second's alone.
     await page.close();
+    await waitForActive(context, secondVersion);
     page = await context.newPage();
     await page.goto(`${server.origin}/`);
     await page.waitForFunction(ready);
-    if (await page.evaluate(`getComputedStyle(document.documentElement)
-      .getPropertyValue('--version')`) === '') {
-      await page.reload();
-      await page.waitForFunction(ready);
-    }
     assert.equal(await page.evaluate(`getComputedStyle(document.documentElement)
       .getPropertyValue('--version')`), '"second"');
     assert.deepEqual(await page.evaluate(cached), [[`vornalt-${secondVersion}`, sizes(second)]]);

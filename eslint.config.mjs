@@ -13,7 +13,7 @@ export default [
     languageOptions: { globals: globals.serviceworker },
   },
   {
-    files: ['web/**/*.mjs', 'tests/web/**/*.mjs', 'bench/web/page_*.mjs', 'eslint.config.js'],
+    files: ['web/**/*.mjs', 'tests/web/**/*.mjs', 'bench/web/page_*.mjs', 'eslint.config.mjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
   {
