@@ -58,16 +58,18 @@ export function buildSite(out, inputs) {
 }
 
 /**
- * Writes the service worker for the files now in `out`, its version a digest of their names and
- * contents, so that any change of any file makes a new version. Returns the version.
+ * Writes the service worker for the files now in `out`, its version a digest of the worker's
+ * own source and of the files' names and contents, so that any change of any of them makes a new
+ * version. Returns the version.
  * @param {string} out
  */
 export function stamp(out) {
   const files = readdirSync(out).filter((file) => file !== 'sw.js').sort();
-  const digest = createHash('sha256');
+  const template = readFileSync(join(web, 'sw.js'), 'utf8');
+  const digest = createHash('sha256').update(template);
   for (const file of files) digest.update(`${file}\0`).update(readFileSync(join(out, file)));
   const version = digest.digest('hex').slice(0, 16);
-  const worker = readFileSync(join(web, 'sw.js'), 'utf8')
+  const worker = template
     .replace("'VERSION'", JSON.stringify(version))
     .replace("['FILES']", JSON.stringify(['./', ...files]));
   writeFileSync(join(out, 'sw.js'), worker);

@@ -1,5 +1,7 @@
 // Keeps one version of the site for use with no network: every file of it, fetched together
-// when this worker installs, under a cache named after the version. The build puts the version
+// when this worker installs, under a cache named after the version. Each is revalidated with
+// the host, so that no file of an older version kept by the HTTP cache gets in, and none that
+// the page has just loaded is downloaded again. The build puts the version
 // and the list of files in place of the two lines below.
 const version = 'VERSION';
 const files = ['FILES'];
@@ -8,7 +10,7 @@ const cacheName = `vornalt-${version}`;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) =>
-    cache.addAll(files.map((file) => new Request(file, { cache: 'reload' })))));
+    cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
 // Only once no page of the older version is open does this one take over, so that no page ever

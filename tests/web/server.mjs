@@ -1,4 +1,5 @@
 // A static server for the built site on 127.0.0.1, for the tests and the benchmark only.
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -17,13 +18,15 @@ const types = {
 };
 
 /**
- * Serves `root` on 127.0.0.1 at a free port; `root` may be changed later (a new version of the
- * site). Every path asked for is recorded in `requests`.
+ * Serves `root` on 127.0.0.1 at a free port, with an ETag as static hosts give, so that a
+ * revalidation of an unchanged file gets 304 and no body; `root` may be changed later (a new
+ * version of the site). Every path asked for is recorded in `requests`, with each body's size in
+ * `sent`.
  * @param {string} root
  */
 export async function serve(root) {
-  /** @type {{ root: string, requests: string[] }} */
-  const state = { root, requests: [] };
+  /** @type {{ root: string, requests: string[], sent: { path: string, bytes: number }[] }} */
+  const state = { root, requests: [], sent: [] };
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url ?? '/', 'http://127.0.0.1').pathname);
     state.requests.push(path);
@@ -34,10 +37,18 @@ export async function serve(root) {
     }
     try {
       const body = await readFile(file);
-      response.writeHead(200, {
+      const tag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
+      const headers = {
         'Content-Type': types[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
-      });
+        ETag: tag,
+      };
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      state.sent.push({ path, bytes: body.length });
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end();
