@@ -32,6 +32,14 @@ function withMargin(svg) {
 function render(svgFile, size, pngFile) {
   execFileSync('rsvg-convert', ['--width', `${size}`, '--height', `${size}`, '--output', pngFile,
     svgFile]);
+  // A palette of 256 colours at most halves the icons, which the service worker downloads on
+  // a first visit; pngquant leaves a picture it cannot reduce so well as it was (status 99).
+  try {
+    execFileSync('pngquant', ['--quality=80-100', '--speed', '1', '--strip', '--force',
+      '--output', pngFile, pngFile]);
+  } catch (error) {
+    if (/** @type {{ status?: number }} */ (error).status !== 99) throw error;
+  }
 }
 
 /**
