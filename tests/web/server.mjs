@@ -3,6 +3,7 @@ import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 /** @type {Record<string, string>} */
 const types = {
@@ -18,8 +19,8 @@ const types = {
 };
 
 /**
- * Serves `root` on 127.0.0.1 at a free port, with an ETag as static hosts give, so that a
- * revalidation of an unchanged file gets 304 and no body; `root` may be changed later (a new
+ * Serves `root` on 127.0.0.1 at a free port, gzipped where the browser takes it and with an
+ * ETag, as static hosts serve, so that a revalidation of an unchanged file gets 304 and no body; `root` may be changed later (a new
  * version of the site). Every path asked for is recorded in `requests`, with each body's size in
  * `sent`.
  * @param {string} root
@@ -48,6 +49,11 @@ export async function serve(root) {
         return;
       }
       state.sent.push({ path, bytes: body.length });
+      if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && !file.endsWith('.png')) {
+        response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
+        response.end(gzipSync(body));
+        return;
+      }
       response.writeHead(200, headers);
       response.end(body);
     } catch {
