@@ -127,19 +127,21 @@ constexpr bool eachOnce(const std::array<Entry, size>& entries, Key Entry::*key)
         [&](const Entry& entry) { return std::ranges::count(entries, entry.*key, key) == 1; });
 }
 
+// A control named in these tables but missing from the design is null, which stops the build
+// here: no constant expression reads through a null pointer.
 constexpr bool is(const Control* control, Kind kind)
 {
-    return control && control->kind == kind;
+    return control->kind == kind;
 }
 
 template <typename Choice, std::size_t size>
 constexpr bool wellFormed(const OptionGroup<Choice, size>& group)
 {
-    const std::string_view container = group.frame ? group.frame->name : "";
     return eachOnce(group.options, &Option<Choice>::choice)
         && eachOnce(group.options, &Option<Choice>::control)
         && std::ranges::all_of(group.options, [&](const Option<Choice>& option) {
-               return is(option.control, Kind::Option) && option.control->container == container;
+               return is(option.control, Kind::Option)
+                   && containerOf(*option.control) == group.frame;
            });
 }
 

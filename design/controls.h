@@ -88,12 +88,25 @@ inline constexpr auto controls = std::to_array<Control>({
 });
 // clang-format on
 
-/// The control of that name, or null: find("Option10")->container is "Frame2".
+namespace detail {
+
+// Where the control of that name stands in `controls`; controls.size() for none. Checks at
+// compile time work with positions: GCC's -fsanitize=undefined lets no constant expression
+// compare the address of a control with null.
+constexpr std::size_t position(std::string_view name)
+{
+    return static_cast<std::size_t>(
+        std::ranges::find(controls, name, &Control::name) - controls.begin());
+}
+
+} // namespace detail
+
+/// The control of that name, or null: find("Option10")->container is "Frame2". In a constant
+/// expression a name not in the design stops the build where its control is read.
 constexpr const Control* find(std::string_view name)
 {
-    // An iterator, not a pointer: libc++ (the web build's) wraps array iterators.
-    const auto found = std::ranges::find(controls, name, &Control::name);
-    return found == controls.end() ? nullptr : &*found;
+    const std::size_t index = detail::position(name);
+    return index < controls.size() ? &controls[index] : nullptr;
 }
 
 /// Where a control stands in `controls`, for arrays that run beside it.
@@ -107,10 +120,8 @@ namespace detail {
 // Where each control's container stands in `controls`; controls.size() for the window.
 inline constexpr auto containerIndices = [] {
     std::array<std::size_t, controls.size()> indices {};
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        const Control* container = find(controls[i].container);
-        indices[i] = container ? indexOf(*container) : controls.size();
-    }
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        indices[i] = position(controls[i].container);
     return indices;
 }();
 
@@ -138,9 +149,9 @@ constexpr bool wellFormed()
         if (std::ranges::count(controls, control.name, &Control::name) != 1)
             return false;
         if (!control.container.empty()) {
-            const Control* container = find(control.container);
+            const std::size_t container = position(control.container);
             // A container comes first, so a front end can make each control in table order.
-            if (!container || container->kind != Kind::Frame || container > &control)
+            if (container >= indexOf(control) || controls[container].kind != Kind::Frame)
                 return false;
         }
         if (takesFocus(control.kind) && control.tabIndex < 0)

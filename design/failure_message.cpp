@@ -76,7 +76,7 @@ std::string separatorName(std::string_view separator)
 std::string failureMessage(const calc::CalcError& error, std::string_view fieldText,
     const calc::RegionalSettings& settings)
 {
-    const std::string field = error.field
+    std::string field = error.field
         ? join({ "Il campo «", fieldBox(*error.field).label->caption, "»" })
         : std::string("Un campo");
     const std::string example = join({ "2", settings.decimalSeparator, "5" });

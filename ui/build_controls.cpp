@@ -26,8 +26,7 @@ using design::Kind;
 // The widgets made for the design's controls, beside design::controls.
 using Made = std::array<QWidget*, design::controls.size()>;
 
-// Where the inventory keeps a control of the design, and the kind that control must be for the
-// widget class the member holds.
+// A member of the inventory and the control of the design it holds.
 template <typename Widget> struct Place
 {
     const design::Control* control;
@@ -66,9 +65,8 @@ constexpr auto picturePlaces = std::to_array<Place<QLabel>>({
 template <typename Widget, std::size_t size>
 constexpr bool holdKind(const std::array<Place<Widget>, size>& table, Kind kind)
 {
-    return std::ranges::all_of(table, [kind](const Place<Widget>& place) {
-        return place.control && place.control->kind == kind;
-    });
+    return std::ranges::all_of(
+        table, [kind](const Place<Widget>& place) { return place.control->kind == kind; });
 }
 static_assert(holdKind(textBoxPlaces, Kind::TextBox) && holdKind(buttonPlaces, Kind::Button)
         && holdKind(labelPlaces, Kind::Label) && holdKind(outlinePlaces, Kind::Outline)

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "calc/calculations.h"
+#include "design/bindings.h"
 #include "design/controls.h"
 #include "design/failure_message.h"
 #include "ui/artwork.h"

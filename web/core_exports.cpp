@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -116,8 +117,8 @@ std::optional<calc::RegionalSettings> parseSettings(std::string_view text)
         *minimumDigits };
 }
 
-calc::CommandResult run(design::Command command, calc::CalcState& state,
-    const calc::NumberText& numbers)
+calc::CommandResult run(
+    design::Command command, calc::CalcState& state, const calc::NumberText& numbers)
 {
     switch (command) {
     case design::Command::Ampere: return calc::ampere(state, numbers);
@@ -188,8 +189,8 @@ std::int32_t vornalt_select(std::int32_t option)
 std::int32_t vornalt_run(std::int32_t command)
 {
     calculator.message.clear();
-    const auto button = std::ranges::find_if(design::commandButtons,
-        [command](const design::CommandButton& entry) {
+    const auto button = std::ranges::find_if(
+        design::commandButtons, [command](const design::CommandButton& entry) {
             return named(entry.button, "Command", command);
         });
     if (button == design::commandButtons.end())
@@ -197,12 +198,14 @@ std::int32_t vornalt_run(std::int32_t command)
     const calc::CommandResult result = run(button->command, calculator.state, calculator.numbers);
     if (result)
         return 0;
-    // A command's failure always names its field.
     const calc::CalcError& error = result.error();
-    const calc::Field field = error.field.value();
+    // The commands always name the field they failed on, and each field's text box is numbered.
+    if (!error.field)
+        std::abort();
+    const calc::Field field = *error.field;
     calculator.message = design::failureMessage(
         error, calculator.state.text(field), calculator.numbers.settings());
-    return *numberOf(design::fieldBox(field).textBox->name, "Text");
+    return numberOf(design::fieldBox(field).textBox->name, "Text").value_or(-1);
 }
 
 std::uint32_t vornalt_message()

@@ -48,7 +48,8 @@ int main(int argc, char** argv)
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < sessions; ++i)
             written += session();
-        const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::nano> took
+            = std::chrono::steady_clock::now() - start;
         perCommand.push_back(took.count() / (3.0 * sessions));
     }
     std::ranges::sort(perCommand);

@@ -184,7 +184,7 @@ void MessageBoxCloser::closeOpenBoxes()
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (!box || !box->isVisible())
             continue;
-        m_closed.push_back({ box->windowTitle(), box->text(), box->icon() });
+        m_closed.push_back({ box->windowTitle(), box->text(), box->icon(), box->parentWidget() });
         switch (m_closeWay()) {
         case CloseBy::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
         case CloseBy::Return: QTest::keyClick(box, Qt::Key_Return); break;

@@ -99,6 +99,7 @@ struct ClosedBox
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    QWidget* parent; // the window it stands over, if any
 };
 
 /// From its creation to its end, closes every message box that comes up (modal ones from inside

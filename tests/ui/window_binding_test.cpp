@@ -28,6 +28,8 @@ private slots:
     void resultsShowTheirStart_data();
     void resultsShowTheirStart();
     void typingKeepsTheCaretAtTheEnd();
+    void fieldsLeftAloneKeepTheirEditing_data();
+    void fieldsLeftAloneKeepTheirEditing();
     void options_data();
     void options();
     void typingChangesOnlyItsField_data();
@@ -265,6 +267,8 @@ void WindowBindingTest::failures()
     const support::ClosedBox& box = boxes.closed().front();
     QCOMPARE(box.title, "Vornalt");
     QCOMPARE(box.icon, QMessageBox::Warning);
+    // Its parent centres it over the window and keeps it in front of it.
+    QCOMPARE(box.parent, window.get());
     QCOMPARE(box.text, message);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(window->isVisible());
@@ -350,6 +354,41 @@ void WindowBindingTest::typingKeepsTheCaretAtTheEnd()
     support::typeInto(power, typed);
     QCOMPARE(power->text(), typed);
     QCOMPARE(power->cursorPosition(), typed.size());
+}
+
+// A command rewrites only the fields whose text it changes: in the others the caret stays where
+// the user left it and Ctrl+Z still takes back what was typed, as after any other click.
+void WindowBindingTest::fieldsLeftAloneKeepTheirEditing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("button");
+
+    const auto row = [](const char* name, const char* field, const char* button) {
+        QTest::newRow(name) << field << button;
+    };
+    row("length, Calcola Potenza", "Text4", "Command1");
+    row("cross-section, Calcola Corrente", "Text5", "Command6");
+    row("power, Calcola CDT", "Text2", "Command2");
+    row("current, Clear of the power", "Text3", "Command5");
+}
+
+void WindowBindingTest::fieldsLeftAloneKeepTheirEditing()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, button);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    auto* edit = control<QLineEdit>(*window, field);
+    const QString before = edit->text();
+    support::typeInto(edit, "12,5");
+    QTest::keyClick(edit, Qt::Key_Left);
+
+    QTest::mouseClick(control<QPushButton>(*window, button), Qt::LeftButton);
+    QCOMPARE(edit->text(), "12,5");
+    QCOMPARE(edit->cursorPosition(), 3);
+    edit->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), before);
 }
 
 // Each option selects its choice and deselects the others of its group only; selecting runs

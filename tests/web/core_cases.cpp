@@ -30,7 +30,10 @@ constexpr std::string_view blanks[] = { " ", "\t", "\n", "\u00A0", "\u3000", "\u
 class Random
 {
 public:
-    explicit Random(std::uint64_t seed) : m_state(seed) { }
+    explicit Random(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
 
     std::uint64_t next()
     {
@@ -83,10 +86,10 @@ char32_t codePoint(std::string_view text)
 std::string settingsText(const calc::RegionalSettings& s)
 {
     std::string text;
-    for (const std::string_view symbol : { std::string_view(s.decimalSeparator),
-             std::string_view(s.groupSeparator), std::string_view(s.zeroDigit),
-             std::string_view(s.minusSign), std::string_view(s.plusSign),
-             std::string_view(s.exponentSymbol) }) {
+    for (const std::string_view symbol :
+        { std::string_view(s.decimalSeparator), std::string_view(s.groupSeparator),
+            std::string_view(s.zeroDigit), std::string_view(s.minusSign),
+            std::string_view(s.plusSign), std::string_view(s.exponentSymbol) }) {
         text += symbol;
         text += '\n';
     }
@@ -100,24 +103,26 @@ class Texts
 {
 public:
     Texts(Random& random, const calc::RegionalSettings& settings)
-        : m_random(random), m_s(settings), m_zero(codePoint(settings.zeroDigit))
+        : m_random(random)
+        , m_s(settings)
+        , m_zero(codePoint(settings.zeroDigit))
     {
     }
 
     std::string field()
     {
         const int kind = m_random.below(100);
-        if (kind < 45)
+        if (kind < 58)
             return number();
-        if (kind < 60)
+        if (kind < 70)
             return mutated(number());
-        if (kind < 85)
+        if (kind < 89)
             return soup();
-        if (kind < 92) {
+        if (kind < 94) {
             std::string text = number();
             return text + soup();
         }
-        if (kind < 96)
+        if (kind < 97)
             return std::string(m_random.pick(blanks));
         return {};
     }
@@ -181,7 +186,8 @@ private:
             int done = 0;
             int size = m_random.percent(90) ? m_s.firstGroupSize : 1 + m_random.below(4);
             while (intLength - done > size) {
-                grouped.insert(0, intDigits.substr((intLength - done - size) * width, size * width));
+                grouped.insert(
+                    0, intDigits.substr((intLength - done - size) * width, size * width));
                 grouped.insert(0, groupSeparator());
                 done += size;
                 size = m_random.percent(90) ? m_s.higherGroupSize : 1 + m_random.below(4);
@@ -365,8 +371,8 @@ void runCase(Output& out, Counts& counts, std::uint64_t seed, std::uint64_t numb
 {
     Random random(seed * 0x100000001B3 ^ number);
     const int settingsByte = random.below(256);
-    const calc::RegionalSettings settings = reference::settingsFromByte(
-        static_cast<std::uint8_t>(settingsByte));
+    const calc::RegionalSettings settings
+        = reference::settingsFromByte(static_cast<std::uint8_t>(settingsByte));
     std::string text = settingsText(settings);
     out << "case " << static_cast<std::int64_t>(number) << " settings " << settingsByte << " "
         << vornalt_set_settings(put(text)) << "\n";
@@ -422,8 +428,8 @@ int main(int argc, char** argv)
     Counts counts;
     for (std::uint64_t number = first; number < first + count; ++number)
         runCase(out, counts, seed, number);
-    out << "cases " << counts.cases << ", settings garbled and refused "
-        << counts.settingsRefused << ", runs " << counts.runs << ": " << counts.succeeded
+    out << "cases " << counts.cases << ", settings garbled and refused " << counts.settingsRefused
+        << ", runs " << counts.runs << ": " << counts.succeeded
         << " succeeded, failed on Text1..Text5";
     for (int field = 1; field <= 5; ++field)
         out << " " << counts.failedOn[static_cast<std::size_t>(field)];

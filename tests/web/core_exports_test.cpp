@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,12 @@ struct SettingsRow
     std::string_view current; // empty: the power is no number
 };
 
+// The row's name, which also names the test.
+void PrintTo(const SettingsRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class Settings : public CoreExports, public testing::WithParamInterface<SettingsRow>
 {
 };
@@ -131,6 +138,11 @@ struct MalformedRow
     std::string settings;
 };
 
+void PrintTo(const MalformedRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class MalformedSettings : public CoreExports, public testing::WithParamInterface<MalformedRow>
 {
 };
@@ -174,8 +186,9 @@ TEST_F(CoreExports, SettingsOfFullLengthSymbolsAreTaken)
 
 TEST_F(CoreExports, FieldTextsPassThroughTheBufferUnchanged)
 {
-    for (const std::string_view sample : { std::string_view(""), std::string_view(" \u0661\u066C\u0662\u0663\u0664 \u20AC\t"),
-             std::string_view("\xFF\xFE broken UTF-8") }) {
+    for (const std::string_view sample :
+        { std::string_view(""), std::string_view(" \u0661\u066C\u0662\u0663\u0664 \u20AC\t"),
+            std::string_view("\xFF\xFE broken UTF-8") }) {
         for (int field = 1; field <= 5; ++field) {
             setText(field, sample);
             EXPECT_EQ(text(field), sample) << "Text" << field;
@@ -267,18 +280,23 @@ TEST_F(CoreExports, NoSuchCommandRunsNothing)
     EXPECT_EQ(text(2), "");
 }
 
-TEST_F(CoreExports, ClearsResetTheirFields)
+TEST_F(CoreExports, EachClearResetsItsOwnFieldOnly)
 {
-    for (int field = 1; field <= 5; ++field)
-        setText(field, "8");
-    ASSERT_EQ(vornalt_run(3), 0);
-    EXPECT_EQ(text(3), "0");
-    ASSERT_EQ(vornalt_run(5), 0);
-    EXPECT_EQ(text(2), "0");
-    ASSERT_EQ(vornalt_run(7), 0);
-    EXPECT_EQ(text(1), "");
-    EXPECT_EQ(text(4), "8");
-    EXPECT_EQ(text(5), "8");
+    struct Clear
+    {
+        int command;
+        int field;
+        std::string_view text;
+    };
+    for (const Clear clear : { Clear { 3, 3, "0" }, Clear { 5, 2, "0" }, Clear { 7, 1, "" } }) {
+        for (int field = 1; field <= 5; ++field)
+            setText(field, "8");
+        ASSERT_EQ(vornalt_run(clear.command), 0);
+        for (int field = 1; field <= 5; ++field) {
+            EXPECT_EQ(text(field), field == clear.field ? clear.text : "8")
+                << "Command" << clear.command << ", Text" << field;
+        }
+    }
 }
 
 // A failed run names its field and leaves the window's message in the buffer.
@@ -290,6 +308,11 @@ struct FailureRow
     int command;
     std::string_view message;
 };
+
+void PrintTo(const FailureRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class Failures : public CoreExports, public testing::WithParamInterface<FailureRow>
 {
