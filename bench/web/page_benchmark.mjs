@@ -14,6 +14,7 @@ import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { chromiumFlags, chromiumPath, launchChromium } from '../../tests/web/chromium.mjs';
 import { serve } from '../../tests/web/server.mjs';
+import { ready, waitUntil } from '../../tests/web/wait.mjs';
 
 const [site, loadsArgument] = process.argv.slice(2);
 if (!site) {
@@ -154,7 +155,7 @@ try {
   // Click to result: real clicks, timed from the click event to the end of the page's handler,
   // where the field holds the result, and to the next frame, where it is drawn.
   await visit.reload();
-  await visit.waitForFunction('document.documentElement.dataset.ready !== undefined');
+  await waitUntil((source) => visit.evaluate(source), ready);
   await visit.evaluate(`(() => {
     window.clickTimes = [];
     window.frameTimes = [];

@@ -7,6 +7,7 @@ import { createServer } from 'node:net';
 import puppeteer from 'puppeteer-core';
 import { Builder, By, Key } from 'selenium-webdriver';
 import { launchChromium } from './chromium.mjs';
+import { ready, waitUntil } from './wait.mjs';
 
 /**
  * A page of one engine, in one locale, as a test drives it.
@@ -29,8 +30,6 @@ import { launchChromium } from './chromium.mjs';
  * @property {() => Promise<void>} quit
  */
 
-const ready = 'document.documentElement.dataset.ready !== undefined';
-
 /** @returns {Promise<Engine>} */
 async function chromiumEngine() {
   const browser = await launchChromium();
@@ -46,7 +45,7 @@ async function chromiumEngine() {
         async open(url, size) {
           await page.setViewportSize(size);
           await page.goto(url);
-          await page.waitForFunction(ready);
+          await waitUntil((source) => page.evaluate(source), ready);
         },
         click: (id) => page.click(`#${id}`),
         type: (text) => page.keyboard.type(text),
@@ -86,7 +85,7 @@ async function firefoxEngine() {
         async open(url, size) {
           await page.setViewport(size);
           await page.goto(url);
-          await page.waitForFunction(ready);
+          await waitUntil((source) => page.evaluate(source), ready);
         },
         click: (id) => page.click(`#${id}`),
         type: (text) => page.keyboard.type(text),

@@ -9,6 +9,7 @@ import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { serve } from './server.mjs';
+import { ready, waitUntil } from './wait.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -31,7 +32,7 @@ test('numbers Intl.NumberFormat writes in each supported Qt locale read back as 
     try {
       const page = await browser.newPage();
       await page.goto(`${server.origin}/`);
-      await page.waitForFunction('document.documentElement.dataset.ready !== undefined');
+      await waitUntil((source) => page.evaluate(source), ready);
       const report = await page.evaluate(async ({ names, values }) => {
         // The page's own modules, from its folder.
         const folder = new URL('./', location.href).href;

@@ -9,6 +9,7 @@ import { test } from 'node:test';
 import { stamp } from '../../web/build_site.mjs';
 import { launchChromium } from './chromium.mjs';
 import { serve } from './server.mjs';
+import { ready, waitUntil } from './wait.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -16,7 +17,6 @@ if (!site) {
   process.exit(2);
 }
 
-const ready = 'document.documentElement.dataset.ready !== undefined';
 
 /** @param {import('playwright-core').Page} page */
 async function computeCurrent(page) {
@@ -72,26 +72,27 @@ test('offline after one visit, then a new version taken over whole', async () =>
     const context = await browser.newContext({ locale: 'it-IT' });
     let page = await context.newPage();
     await page.goto(`${server.origin}/`);
-    await page.waitForFunction(ready);
+    await waitUntil((source) => page.evaluate(source), ready);
     await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
 
+    await page.waitForLoadState('networkidle');
     await context.setOffline(true);
     const asked = server.state.requests.length;
     await page.reload();
-    await page.waitForFunction(ready);
+    await waitUntil((source) => page.evaluate(source), ready);
     assert.equal(await computeCurrent(page), '2', 'computes offline');
-    assert.equal(server.state.requests.length, asked, 'nothing reached the server');
+    assert.deepEqual(server.state.requests.slice(asked), [], 'nothing reached the server');
     await context.setOffline(false);
 
     // The second version is served; the open page and the next load stay on the first, whole,
     // while the second installs beside it.
     server.state.root = second;
     await page.reload();
-    await page.waitForFunction(ready);
+    await waitUntil((source) => page.evaluate(source), ready);
     assert.equal(await page.evaluate(`getComputedStyle(document.documentElement)
       .getPropertyValue('--version')`), '');
     await page.evaluate(`navigator.serviceWorker.getRegistration().then((r) => r.update())`);
-    await page.waitForFunction(`navigator.serviceWorker.getRegistration()
+    await waitUntil((source) => page.evaluate(source), `navigator.serviceWorker.getRegistration()
       .then((r) => r && r.waiting !== null)`);
 
     // Once no page of the first is open, the second takes over: its worker activates, and then
@@ -100,7 +101,7 @@ test('offline after one visit, then a new version taken over whole', async () =>
     await waitForActive(context, secondVersion);
     page = await context.newPage();
     await page.goto(`${server.origin}/`);
-    await page.waitForFunction(ready);
+    await waitUntil((source) => page.evaluate(source), ready);
     assert.equal(await page.evaluate(`getComputedStyle(document.documentElement)
       .getPropertyValue('--version')`), '"second"');
     assert.deepEqual(await page.evaluate(cached), [[`vornalt-${secondVersion}`, sizes(second)]]);

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { launchChromium } from './chromium.mjs';
 import { serve } from './server.mjs';
+import { ready, waitUntil } from './wait.mjs';
 
 const site = process.argv[2];
 if (!site) {
@@ -33,7 +34,7 @@ test('a dark colour scheme leaves the page as light as the window', async () => 
       const context = await browser.newContext({ colorScheme, locale: 'it-IT' });
       const page = await context.newPage();
       await page.goto(`${server.origin}/`);
-      await page.waitForFunction('document.documentElement.dataset.ready !== undefined');
+      await waitUntil((source) => page.evaluate(source), ready);
       assert.equal(await page.evaluate("matchMedia('(prefers-color-scheme: dark)').matches"),
         colorScheme === 'dark');
       seen[colorScheme] = await page.evaluate(colours);
