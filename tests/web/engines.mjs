@@ -30,6 +30,29 @@ import { ready, waitUntil } from './wait.mjs';
  * @property {() => Promise<void>} quit
  */
 
+/**
+ * A tab over a page of playwright-core or puppeteer-core, whose calls are alike but for the
+ * viewport's.
+ * @param {{ goto: (url: string) => Promise<unknown>, click: (selector: string) => Promise<void>,
+ *   keyboard: { type: (text: string) => Promise<void>, press: (key: any) => Promise<void> },
+ *   evaluate: (source: string) => Promise<any> }} page
+ * @param {(size: { width: number, height: number }) => Promise<void>} resize
+ * @returns {Tab}
+ */
+function pageTab(page, resize) {
+  return {
+    async open(url, size) {
+      await resize(size);
+      await page.goto(url);
+      await waitUntil((source) => page.evaluate(source), ready);
+    },
+    click: (id) => page.click(`#${id}`),
+    type: (text) => page.keyboard.type(text),
+    press: (key) => page.keyboard.press(key),
+    evaluate: (source) => page.evaluate(source),
+  };
+}
+
 /** @returns {Promise<Engine>} */
 async function chromiumEngine() {
   const browser = await launchChromium();
@@ -41,17 +64,7 @@ async function chromiumEngine() {
       const context = await browser.newContext({ locale });
       contexts.push(context);
       const page = await context.newPage();
-      return {
-        async open(url, size) {
-          await page.setViewportSize(size);
-          await page.goto(url);
-          await waitUntil((source) => page.evaluate(source), ready);
-        },
-        click: (id) => page.click(`#${id}`),
-        type: (text) => page.keyboard.type(text),
-        press: (key) => page.keyboard.press(key),
-        evaluate: (source) => page.evaluate(source),
-      };
+      return pageTab(page, (size) => page.setViewportSize(size));
     },
     async quit() {
       for (const context of contexts) await context.close();
@@ -81,17 +94,7 @@ async function firefoxEngine() {
       });
       browsers.push(browser);
       const page = await browser.newPage();
-      return {
-        async open(url, size) {
-          await page.setViewport(size);
-          await page.goto(url);
-          await waitUntil((source) => page.evaluate(source), ready);
-        },
-        click: (id) => page.click(`#${id}`),
-        type: (text) => page.keyboard.type(text),
-        press: (key) => page.keyboard.press(key),
-        evaluate: (source) => page.evaluate(source),
-      };
+      return pageTab(page, (size) => page.setViewport(size));
     },
     async quit() {
       for (const browser of browsers) await browser.close();
