@@ -19,6 +19,8 @@ import { ready, waitUntil } from './wait.mjs';
  * @property {(key: Keys) => Promise<void>} press
  * @property {(source: string) => Promise<any>} evaluate the value of an expression in the page;
  *   a promise is awaited
+ * @property {() => string[]} [problems] the page's errors since it was opened, where the engine's
+ *   driver reports them (WebKitWebDriver does not)
  */
 
 /** @typedef {'Enter' | 'Escape' | 'Tab' | 'NumpadDecimal'} Keys */
@@ -32,16 +34,26 @@ import { ready, waitUntil } from './wait.mjs';
 
 /**
  * A tab over a page of playwright-core or puppeteer-core, whose calls are alike but for the
- * viewport's.
+ * viewport's. It keeps the page's uncaught errors and console errors (a policy's refusals among
+ * them) since the last load.
  * @param {{ goto: (url: string) => Promise<unknown>, click: (selector: string) => Promise<void>,
  *   keyboard: { type: (text: string) => Promise<void>, press: (key: any) => Promise<void> },
- *   evaluate: (source: string) => Promise<any> }} page
+ *   evaluate: (source: string) => Promise<any>,
+ *   on: (event: any, listener: (value: any) => void) => unknown }} page
  * @param {(size: { width: number, height: number }) => Promise<void>} resize
  * @returns {Tab}
  */
 function pageTab(page, resize) {
+  /** @type {string[]} */
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
   return {
+    problems: () => [...problems],
     async open(url, size) {
+      problems.length = 0;
       await resize(size);
       await page.goto(url);
       await waitUntil((source) => page.evaluate(source), ready);

@@ -107,6 +107,7 @@ describe(`${engineName}: scenarios`, () => {
       if (scenario.selected !== undefined) assert.equal(state.selected, scenario.selected);
       if (scenario.dialog !== undefined) assert.equal(state.dialog, scenario.dialog, 'dialog');
       if (scenario.announced !== undefined) assert.equal(state.announced, scenario.announced);
+      if (tab.problems) assert.deepEqual(tab.problems(), [], 'errors in the page');
     });
   }
 });
