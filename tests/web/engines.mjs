@@ -1,0 +1,202 @@
+// The three browser engines behind one small interface, each Debian's own browser: Chromium
+// through playwright-core, Firefox ESR through puppeteer-core over WebDriver BiDi, and WebKitGTK
+// through its WebKitWebDriver with selenium-webdriver (under Xvfb, as WebKitGTK needs a display).
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { createServer } from 'node:net';
+import puppeteer from 'puppeteer-core';
+import { Builder, By, Key } from 'selenium-webdriver';
+import { launchChromium } from './chromium.mjs';
+import { ready, waitUntil } from './wait.mjs';
+
+/**
+ * A page of one engine, in one locale, as a test drives it.
+ * @typedef {object} Tab
+ * @property {(url: string, size: { width: number, height: number }) => Promise<void>} open
+ *   loads the url at that viewport size and waits until the page is ready
+ * @property {(id: string) => Promise<void>} click
+ * @property {(text: string) => Promise<void>} type types at the focus
+ * @property {(key: Keys) => Promise<void>} press
+ * @property {(source: string) => Promise<any>} evaluate the value of an expression in the page;
+ *   a promise is awaited
+ * @property {() => string[]} [problems] the page's errors since it was opened, where the engine's
+ *   driver reports them (WebKitWebDriver does not)
+ */
+
+/** @typedef {'Enter' | 'Escape' | 'Tab' | 'NumpadDecimal'} Keys */
+
+/**
+ * @typedef {object} Engine
+ * @property {string} name
+ * @property {(locale: string) => Promise<Tab>} tab a tab whose browser prefers that language
+ * @property {() => Promise<void>} quit
+ */
+
+/**
+ * A tab over a page of playwright-core or puppeteer-core, whose calls are alike but for the
+ * viewport's. It keeps the page's uncaught errors and console errors (a policy's refusals among
+ * them) since the last load.
+ * @param {{ goto: (url: string) => Promise<unknown>, click: (selector: string) => Promise<void>,
+ *   keyboard: { type: (text: string) => Promise<void>, press: (key: any) => Promise<void> },
+ *   evaluate: (source: string) => Promise<any>,
+ *   on: (event: any, listener: (value: any) => void) => unknown }} page
+ * @param {(size: { width: number, height: number }) => Promise<void>} resize
+ * @returns {Tab}
+ */
+function pageTab(page, resize) {
+  /** @type {string[]} */
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(message.text());
+  });
+  return {
+    problems: () => [...problems],
+    async open(url, size) {
+      problems.length = 0;
+      await resize(size);
+      await page.goto(url);
+      await waitUntil((source) => page.evaluate(source), ready);
+    },
+    click: (id) => page.click(`#${id}`),
+    type: (text) => page.keyboard.type(text),
+    press: (key) => page.keyboard.press(key),
+    evaluate: (source) => page.evaluate(source),
+  };
+}
+
+/** @returns {Promise<Engine>} */
+async function chromiumEngine() {
+  const browser = await launchChromium();
+  /** @type {import('playwright-core').BrowserContext[]} */
+  const contexts = [];
+  return {
+    name: 'chromium',
+    async tab(locale) {
+      const context = await browser.newContext({ locale });
+      contexts.push(context);
+      const page = await context.newPage();
+      return pageTab(page, (size) => page.setViewportSize(size));
+    },
+    async quit() {
+      for (const context of contexts) await context.close();
+      await browser.close();
+    },
+  };
+}
+
+/** @returns {Promise<Engine>} */
+async function firefoxEngine() {
+  /** @type {import('puppeteer-core').Browser[]} */
+  const browsers = [];
+  return {
+    name: 'firefox',
+    async tab(locale) {
+      const browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+        headless: true,
+        extraPrefsFirefox: {
+          'intl.accept_languages': locale,
+          // Nothing of the browser's own goes out.
+          'network.captive-portal-service.enabled': false,
+          'network.connectivity-service.enabled': false,
+          'app.update.enabled': false,
+        },
+      });
+      browsers.push(browser);
+      const page = await browser.newPage();
+      return pageTab(page, (size) => page.setViewport(size));
+    },
+    async quit() {
+      for (const browser of browsers) await browser.close();
+    },
+  };
+}
+
+async function freePort() {
+  const server = createServer();
+  server.listen(0, '127.0.0.1');
+  await once(server, 'listening');
+  const address = server.address();
+  const port = typeof address === 'object' && address ? address.port : 0;
+  server.close();
+  return port;
+}
+
+const webkitKeys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, NumpadDecimal: Key.DECIMAL };
+
+/** @returns {Promise<Engine>} */
+async function webkitEngine() {
+  /** @type {{ driver: import('selenium-webdriver').WebDriver, server: import('node:child_process').ChildProcess }[]} */
+  const sessions = [];
+  return {
+    name: 'webkit',
+    async tab(locale) {
+      // WebKitGTK takes the preferred language from the C library's locale.
+      const posix = `${locale.replace('-', '_')}.UTF-8`;
+      const port = await freePort();
+      const server = spawn('xvfb-run', ['-a', 'WebKitWebDriver', `--port=${port}`,
+        '--host=127.0.0.1'], { env: { ...process.env, LC_ALL: posix, LANGUAGE: posix },
+        stdio: 'ignore', detached: true });
+      const capabilities = {
+        browserName: 'MiniBrowser',
+        'webkitgtk:browserOptions': {
+          binary: process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+          args: ['--automation'],
+        },
+      };
+      /** @type {import('selenium-webdriver').WebDriver | undefined} */
+      let driver;
+      for (let attempt = 0; !driver; attempt += 1) {
+        try {
+          driver = await new Builder().usingServer(`http://127.0.0.1:${port}`)
+            .withCapabilities(capabilities).build();
+        } catch (error) {
+          if (attempt > 50) throw error;
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+      }
+      const session = driver;
+      sessions.push({ driver: session, server });
+      return {
+        async open(url, size) {
+          // A new window for each load: WebKitGTK's page has been seen to crash after many
+          // loads in one.
+          const old = await session.getWindowHandle();
+          await session.switchTo().newWindow('window');
+          const fresh = await session.getWindowHandle();
+          await session.switchTo().window(old);
+          await session.close();
+          await session.switchTo().window(fresh);
+          await session.manage().window().setRect(size);
+          await session.get(url);
+          await session.wait(() => session.executeScript(`return ${ready}`), 10000);
+        },
+        click: async (id) => (await session.findElement(By.id(id))).click(),
+        type: (text) => session.actions().sendKeys(text).perform(),
+        press: (key) => session.actions().sendKeys(webkitKeys[key]).perform(),
+        evaluate: (source) => session.executeAsyncScript(
+          `const done = arguments[arguments.length - 1];
+           Promise.resolve(${source}).then(done, (e) => done({ error: String(e) }));`),
+      };
+    },
+    async quit() {
+      for (const { driver, server } of sessions) {
+        await driver.quit().catch(() => {});
+        // xvfb-run's Xvfb and the driver are in the group it leads.
+        if (server.pid) process.kill(-server.pid, 'SIGTERM');
+      }
+    },
+  };
+}
+
+/** @param {string} name */
+export function startEngine(name) {
+  switch (name) {
+  case 'chromium': return chromiumEngine();
+  case 'firefox': return firefoxEngine();
+  case 'webkit': return webkitEngine();
+  default: throw new Error(`no engine ${name}`);
+  }
+}

@@ -1,0 +1,115 @@
+// The installed page with no network: after one visit it loads and computes offline; a new
+// version, once served, takes over whole, never mixed with the old one.
+//     node --test tests/web/offline.mjs SITE
+import assert from 'node:assert/strict';
+import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { stamp } from '../../web/build_site.mjs';
+import { launchChromium } from './chromium.mjs';
+import { serve } from './server.mjs';
+import { ready, waitUntil } from './wait.mjs';
+
+const site = process.argv[2];
+if (!site) {
+  console.error('usage: offline.mjs SITE');
+  process.exit(2);
+}
+
+
+/** @param {import('playwright-core').Page} page */
+async function computeCurrent(page) {
+  await page.fill('#Text2', '460');
+  await page.click('#Option1');
+  await page.click('#Command6');
+  return page.inputValue('#Text3');
+}
+
+// What the page's cache holds: each cache's name, and each file's path and size in it.
+const cached = `(async () => Promise.all((await caches.keys()).map(async (name) => {
+  const cache = await caches.open(name);
+  const files = await Promise.all((await cache.keys()).map(async (request) =>
+    [new URL(request.url).pathname, (await (await cache.match(request)).arrayBuffer()).byteLength]));
+  return [name, Object.fromEntries(files)];
+})))()`;
+
+/**
+ * Waits until the worker of `version` is the active one.
+ * @param {import('playwright-core').BrowserContext} context
+ * @param {string} version
+ */
+async function waitForActive(context, version) {
+  for (const until = Date.now() + 10000; Date.now() < until;) {
+    for (const worker of context.serviceWorkers()) {
+      const state = await worker.evaluate('[version, self.serviceWorker?.state]').catch(() => []);
+      if (state[0] === version && state[1] === 'activated') return;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error(`the worker of version ${version} never took over`);
+}
+
+/** @param {string} folder */
+function sizes(folder) {
+  const files = readdirSync(folder).filter((file) => file !== 'sw.js');
+  return Object.fromEntries([['/', statSync(join(folder, 'index.html')).size],
+    ...files.map((file) => [`/${file}`, statSync(join(folder, file)).size])]);
+}
+
+test('offline after one visit, then a new version taken over whole', async () => {
+  const work = mkdtempSync(join(tmpdir(), 'vornalt-offline-'));
+  const first = join(work, 'first');
+  const second = join(work, 'second');
+  cpSync(site, first, { recursive: true });
+  cpSync(site, second, { recursive: true });
+  appendFileSync(join(second, 'vornalt.css'), ':root { --version: "second"; }\n');
+  const secondVersion = stamp(second);
+
+  const server = await serve(first);
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext({ locale: 'it-IT' });
+    let page = await context.newPage();
+    await page.goto(`${server.origin}/`);
+    await waitUntil((source) => page.evaluate(source), ready);
+    await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
+
+    await page.waitForLoadState('networkidle');
+    await context.setOffline(true);
+    const asked = server.state.requests.length;
+    await page.reload();
+    await waitUntil((source) => page.evaluate(source), ready);
+    assert.equal(await computeCurrent(page), '2', 'computes offline');
+    assert.deepEqual(server.state.requests.slice(asked), [], 'nothing reached the server');
+    await context.setOffline(false);
+
+    // The second version is served; the open page and the next load stay on the first, whole,
+    // while the second installs beside it.
+    server.state.root = second;
+    await page.reload();
+    await waitUntil((source) => page.evaluate(source), ready);
+    assert.equal(await page.evaluate(`getComputedStyle(document.documentElement)
+      .getPropertyValue('--version')`), '');
+    await page.evaluate(`navigator.serviceWorker.getRegistration().then((r) => r.update())`);
+    await waitUntil((source) => page.evaluate(source), `navigator.serviceWorker.getRegistration()
+      .then((r) => r && r.waiting !== null)`);
+
+    // Once no page of the first is open, the second takes over: its worker activates, and then
+    // a new page is the second's alone.
+    await page.close();
+    await waitForActive(context, secondVersion);
+    page = await context.newPage();
+    await page.goto(`${server.origin}/`);
+    await waitUntil((source) => page.evaluate(source), ready);
+    assert.equal(await page.evaluate(`getComputedStyle(document.documentElement)
+      .getPropertyValue('--version')`), '"second"');
+    assert.deepEqual(await page.evaluate(cached), [[`vornalt-${secondVersion}`, sizes(second)]]);
+    assert.equal(await computeCurrent(page), '2');
+    await context.close();
+  } finally {
+    await browser.close();
+    await server.close();
+    rmSync(work, { recursive: true, force: true });
+  }
+});

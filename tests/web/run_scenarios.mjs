@@ -1,0 +1,253 @@
+// The scenario table, the page's layout at both widths, its safety and its accessibility, in one
+// engine, on the built site served here on 127.0.0.1:
+//     node --test-reporter=spec tests/web/run_scenarios.mjs ENGINE SITE
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { after, before, describe, test } from 'node:test';
+import { startEngine } from './engines.mjs';
+import { scenarios } from './scenarios.mjs';
+import { serve } from './server.mjs';
+
+const [engineName, site] = process.argv.slice(2);
+if (!engineName || !site) {
+  console.error('usage: run_scenarios.mjs ENGINE SITE');
+  process.exit(2);
+}
+
+const sizes = { desktop: { width: 800, height: 700 }, phone: { width: 390, height: 844 } };
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+  'utf8');
+
+/** @type {Awaited<ReturnType<typeof serve>>} */
+let server;
+/** @type {import('./engines.mjs').Engine} */
+let engine;
+/** @type {Map<string, import('./engines.mjs').Tab>} */
+const tabs = new Map();
+
+/** @param {string} locale */
+async function tabFor(locale) {
+  let tab = tabs.get(locale);
+  if (!tab) {
+    tab = await engine.tab(locale);
+    tabs.set(locale, tab);
+  }
+  return tab;
+}
+
+/**
+ * @param {import('./engines.mjs').Tab} tab
+ * @param {import('./scenarios.mjs').Step} step
+ */
+async function run(tab, step) {
+  switch (step[0]) {
+  case 'type':
+    await tab.click(step[1]);
+    await tab.evaluate(`document.getElementById(${JSON.stringify(step[1])}).select()`);
+    if (step[2]) await tab.type(step[2]);
+    else await tab.evaluate(`document.execCommand('delete')`);
+    break;
+  case 'keys': await tab.type(step[1]); break;
+  case 'paste':
+    await tab.click(step[1]);
+    await tab.evaluate(`(() => { const box = document.getElementById(${JSON.stringify(step[1])});
+      box.select(); document.execCommand('insertText', false, ${JSON.stringify(step[2])}); })()`);
+    break;
+  case 'click': await tab.click(step[1]); break;
+  case 'focus':
+    await tab.evaluate(`document.getElementById(${JSON.stringify(step[1])}).focus()`);
+    break;
+  case 'press': await tab.press(step[1]); break;
+  }
+}
+
+// Everything a scenario looks at, read in one go once the page has drawn its next frame, so
+// that events queued by the last step (a dialog's close) have run.
+const seen = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
+.then(() => {
+  const field = (n) => document.getElementById('Text' + n);
+  const focused = document.activeElement;
+  const dialog = document.getElementById('failure');
+  return {
+    texts: Object.fromEntries([1, 2, 3, 4, 5].map((n) => ['Text' + n, field(n).value])),
+    checked: [...document.querySelectorAll('input[type=radio]:checked')].map((o) => o.id),
+    focus: focused ? focused.id : '',
+    selected: focused instanceof HTMLInputElement
+      ? focused.value.slice(focused.selectionStart, focused.selectionEnd) : '',
+    dialog: dialog.open ? document.getElementById('failure-message').textContent : null,
+    announced: document.getElementById('announcer').textContent,
+  };
+})`;
+
+before(async () => {
+  server = await serve(site);
+  engine = await startEngine(engineName);
+});
+
+after(async () => {
+  await engine?.quit();
+  await server?.close();
+});
+
+describe(`${engineName}: scenarios`, () => {
+  for (const scenario of scenarios) {
+    test(scenario.name, async () => {
+      const tab = await tabFor(scenario.locale);
+      await tab.open(`${server.origin}/`, sizes[scenario.width]);
+      for (const step of scenario.steps) await run(tab, step);
+      const state = await tab.evaluate(seen);
+      if (scenario.texts) {
+        for (const [field, text] of Object.entries(scenario.texts)) {
+          assert.equal(state.texts[field], text, field);
+        }
+      }
+      if (scenario.checked) assert.deepEqual(state.checked.sort(), [...scenario.checked].sort());
+      if (scenario.focus !== undefined) assert.equal(state.focus, scenario.focus, 'focus');
+      if (scenario.selected !== undefined) assert.equal(state.selected, scenario.selected);
+      if (scenario.dialog !== undefined) assert.equal(state.dialog, scenario.dialog, 'dialog');
+      if (scenario.announced !== undefined) assert.equal(state.announced, scenario.announced);
+      if (tab.problems) assert.deepEqual(tab.problems(), [], 'errors in the page');
+    });
+  }
+});
+
+describe(`${engineName}: layout`, () => {
+  // The window's rectangles in CSS pixels, written out here from the design's twips ÷ 15, so
+  // that a slip in the page's geometry shows. Options stand inside their frame.
+  const rectangles = {
+    Text3: [344, 16, 67, 25],
+    Text2: [424, 16, 73, 27],
+    Command1: [24, 208, 75, 33],
+    Command2: [248, 368, 65, 33],
+    Text1: [240, 416, 81, 25],
+    'Label1(0)': [424, 48, 73, 33],
+    Frame2: [16, 24, 89, 169],
+    Image1: [16, 488, 374, 115],
+    Option10: [16 + 8, 24 + 24, 73, 17],
+    Option1: [224 + 8, 72 + 72, 81, 25],
+  };
+
+  test('desktop: the controls stand at the window\'s rectangles', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, sizes.desktop);
+    const found = await tab.evaluate(`(() => {
+      const form = document.getElementById('Form1').getBoundingClientRect();
+      const box = (id) => {
+        const element = document.getElementById(id);
+        const shown = element.type === 'radio' ? element.labels[0] : element;
+        const r = shown.getBoundingClientRect();
+        return [r.left - form.left, r.top - form.top, r.width, r.height].map(Math.round);
+      };
+      return Object.fromEntries(${JSON.stringify(Object.keys(rectangles))}
+        .map((id) => [id, box(id)]));
+    })()`);
+    assert.deepEqual(found, rectangles);
+  });
+
+  test('phone: one column in tab order, no sideways scrolling, 44 px targets, 16 px fields',
+    async () => {
+      const tab = await tabFor('it-IT');
+      await tab.open(`${server.origin}/`, sizes.phone);
+      const found = await tab.evaluate(`(() => {
+        const controls = [...document.querySelectorAll('input, button')]
+          .filter((e) => e.closest('main'));
+        const boxOf = (e) => (e.type === 'radio' ? e.labels[0] : e).getBoundingClientRect();
+        const tops = controls.map((e) => boxOf(e).top);
+        return {
+          scrolls: document.documentElement.scrollWidth > window.innerWidth,
+          small: controls.filter((e) => boxOf(e).height < 44 || boxOf(e).width < 44)
+            .map((e) => e.id),
+          smallFont: [...document.querySelectorAll('input[type=text]')]
+            .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.id),
+          notDecimal: [...document.querySelectorAll('input[type=text]')]
+            .filter((e) => e.inputMode !== 'decimal').map((e) => e.id),
+          downwards: tops.every((top, i) => i === 0 || top >= tops[i - 1]),
+          order: controls.filter((e) => e.type !== 'radio').map((e) => e.id),
+        };
+      })()`);
+      assert.deepEqual(found, {
+        scrolls: false, small: [], smallFont: [], notDecimal: [], downwards: true,
+        order: ['Command1', 'Text2', 'Text3', 'Command3', 'Command5', 'Command6', 'Command7',
+          'Text5', 'Text1', 'Text4', 'Command2'],
+      });
+    });
+});
+
+describe(`${engineName}: safety and accessibility`, () => {
+  test('the tooltips write k and the resistivity as the settings do', async () => {
+    const tab = await tabFor('en-US');
+    await tab.open(`${server.origin}/`, sizes.desktop);
+    const title = await tab.evaluate(`document.getElementById('Command2').title`);
+    assert.match(title, /R = 0\.022 Ω·mm²\/m/);
+    assert.match(title, /k = 1\.73 per Trifase, k = 1 per Monofase/);
+  });
+
+  test('every request stays on the site\'s origin, and nothing is stored', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, sizes.desktop);
+    const found = await tab.evaluate(`(() => ({
+      foreign: performance.getEntriesByType('resource').map((e) => e.name)
+        .filter((url) => !url.startsWith(location.origin + '/')),
+      cookies: document.cookie,
+      local: localStorage.length,
+      session: sessionStorage.length,
+    }))()`);
+    assert.deepEqual(found, { foreign: [], cookies: '', local: 0, session: 0 });
+    assert.ok(server.state.requests.length > 0);
+  });
+
+  for (const width of /** @type {const} */ (['desktop', 'phone'])) {
+    test(`axe-core finds no violation at ${width} width, the dialog open`, async () => {
+      const tab = await tabFor('it-IT');
+      await tab.open(`${server.origin}/`, sizes[width]);
+      await run(tab, ['type', 'Text2', 'x']);
+      await run(tab, ['click', 'Command6']);
+      await tab.evaluate(`(() => { ${axeSource}
+; return typeof axe; })()`);
+      const violations = await tab.evaluate(`axe.run(document).then((r) => r.violations
+        .map((v) => v.id + ': ' + v.nodes.map((n) => n.target.join(' ')).join(', ')))`);
+      assert.deepEqual(violations, []);
+    });
+  }
+
+  test('the names screen readers give', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, sizes.desktop);
+    const found = await tab.evaluate(`(() => ({
+      fields: [1, 2, 3, 4, 5].map((n) => document.getElementById('Text' + n).labels[0].textContent),
+      groups: [...document.querySelectorAll('fieldset')].map((f) =>
+        f.querySelector('legend').textContent + ': ' + [...f.querySelectorAll('input')]
+          .map((o) => o.labels[0].textContent).join(', ')),
+      clears: [3, 5, 7].map((n) => document.getElementById('Command' + n).title),
+      dialog: document.getElementById('failure').getAttribute('role'),
+      live: document.getElementById('announcer').getAttribute('aria-live'),
+      lang: document.documentElement.lang,
+    }))()`);
+    assert.deepEqual(found, {
+      fields: ['CDT percentuale', 'Potenza Watt', 'Corrente Ampere', 'Lunghezza linea',
+        'Sezione linea mmq'],
+      groups: ['Cosfi: Cosfi 1, Cosfi 0,95, Cosfi 0,9, Cosfi 0,85, Cosfi 0,8, Cosfi 0,7, '
+        + 'Cosfi 0,6', 'Sistema: Trifase, Monofase',
+        'Tensione: 400 V, 230 V, 110 V, 24 V, 12 V'],
+      clears: ['Riporta a 0 Corrente Ampere', 'Riporta a 0 Potenza Watt',
+        'Svuota CDT percentuale'],
+      dialog: 'alertdialog',
+      live: 'polite',
+      lang: 'it',
+    });
+  });
+  test('the page blocks inline script, and its own run under its policy', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, sizes.desktop);
+    const blocked = await tab.evaluate(`new Promise((resolve) => {
+      document.addEventListener('securitypolicyviolation', (e) => resolve(e.effectiveDirective),
+        { once: true });
+      const script = document.createElement('script');
+      script.textContent = 'window.inlineRan = true';
+      document.body.append(script);
+      setTimeout(() => resolve(window.inlineRan ? 'ran' : 'no report'), 2000);
+    })`);
+    assert.match(blocked, /^script-src/);
+  });
+});

@@ -1,0 +1,195 @@
+// What a user does on the page and what they must then see, one row a scenario, run in every
+// engine. A step is [what, ...arguments]: 'type' clicks a field, selects its text and types over
+// it; 'paste' puts a text in a field as a paste does; 'click' and 'focus' take a control's id;
+// 'press' a key at the focus. The expected texts, choices, focus and dialog are the window's.
+
+/**
+ * @typedef {['type' | 'paste', string, string] | ['click' | 'focus' | 'keys', string]
+ *   | ['press', import('./engines.mjs').Keys]} Step
+ */
+
+/**
+ * @typedef {object} Scenario
+ * @property {string} name
+ * @property {string} locale
+ * @property {'desktop' | 'phone'} width
+ * @property {Step[]} steps
+ * @property {Record<string, string>} [texts] the fields' texts afterwards
+ * @property {string[]} [checked] the options selected afterwards
+ * @property {string} [focus] the control with the focus afterwards
+ * @property {string} [selected] the text selected in the focused field
+ * @property {string | null} [dialog] the failure dialog's message, or null for no dialog
+ * @property {string} [announced] what the live region says
+ */
+
+const start = { Text1: '', Text2: '0', Text3: '0', Text4: '1', Text5: '1' };
+
+/** @type {Scenario[]} */
+export const scenarios = [
+  {
+    name: 'it: at start the initial texts and choices, the focus on Calcola Potenza',
+    locale: 'it-IT', width: 'desktop', steps: [],
+    texts: start, checked: ['Option11', 'Option3', 'Option2'], focus: 'Command1', dialog: null,
+  },
+  {
+    name: 'it: Calcola Corrente, 460 W Monofase at 230 V, gives 2 and empties CDT',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text1', '7'], ['type', 'Text2', '460'], ['click', 'Option1'],
+      ['click', 'Command6']],
+    texts: { Text1: '', Text2: '460', Text3: '2' }, dialog: null,
+    announced: 'Corrente Ampere: 2',
+  },
+  {
+    name: 'it: Calcola Potenza, 1 A Trifase at 400 V, gives a whole 692',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '1'], ['click', 'Option10'], ['click', 'Command1']],
+    texts: { Text2: '692', Text3: '1' }, announced: 'Potenza Watt: 692',
+  },
+  {
+    name: 'it: results chain, current from 4600 W, then the drop over 25 m of 2,5 mmq',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', '4600'], ['click', 'Command6'], ['type', 'Text4', '25'],
+      ['type', 'Text5', '2,5'], ['click', 'Command2']],
+    texts: { Text3: '11,5606936416185', Text1: '1,91304347826087' },
+    announced: 'CDT percentuale: 1,91304347826087',
+  },
+  {
+    name: 'it: Cosfi 0,7 computes nothing and keeps 230 V and Trifase',
+    locale: 'it-IT', width: 'desktop', steps: [['type', 'Text3', '2'], ['click', 'Option8']],
+    texts: { ...start, Text3: '2' }, checked: ['Option11', 'Option8', 'Option2'], dialog: null,
+  },
+  {
+    name: 'it: Cosfi 0,8 and 24 V enter the power',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['click', 'Option7'], ['click', 'Option13'], ['type', 'Text3', '10'],
+      ['click', 'Command1']],
+    texts: { Text2: '332,16' },
+  },
+  {
+    name: 'it: an empty power field: the message, CDT emptied, the current kept',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text1', '3'], ['type', 'Text3', '5'], ['type', 'Text2', ''],
+      ['click', 'Command6']],
+    texts: { Text1: '', Text3: '5' },
+    dialog: 'Il campo «Potenza Watt» è vuoto. Inserire un numero, per esempio 2,5.',
+  },
+  {
+    name: 'it: closing the message puts the focus on the faulty field, its text selected',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', '2.5'], ['click', 'Command6'], ['press', 'Enter']],
+    texts: { Text2: '2.5', Text3: '0' }, dialog: null, focus: 'Text2', selected: '2.5',
+  },
+  {
+    name: 'it: 2.5 is not a number where the comma is the decimal separator',
+    locale: 'it-IT', width: 'desktop', steps: [['type', 'Text2', '2.5'], ['click', 'Command6']],
+    dialog: 'Il campo «Potenza Watt» non contiene un numero valido. Usare la virgola come '
+      + 'separatore decimale, per esempio 2,5.',
+  },
+  {
+    name: 'it: a cross-section of 0 stops Calcola CDT on Sezione linea mmq',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text5', '0'], ['click', 'Command2'], ['press', 'Escape']],
+    texts: { Text1: '' }, dialog: null, focus: 'Text5', selected: '0',
+  },
+  {
+    name: 'it: the message for a cross-section of 0',
+    locale: 'it-IT', width: 'desktop', steps: [['type', 'Text5', '0'], ['click', 'Command2']],
+    dialog: 'Il campo «Sezione linea mmq» non può valere zero: il calcolo divide per questo '
+      + 'valore.',
+  },
+  {
+    name: 'it: 1E400 A is too large',
+    locale: 'it-IT', width: 'desktop', steps: [['type', 'Text3', '1E400'], ['click', 'Command1']],
+    texts: { Text2: '0' },
+    dialog: 'Il campo «Corrente Ampere» porta a un valore troppo grande per il calcolo.',
+  },
+  {
+    name: 'it: each Clear resets its own field only',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '5'], ['type', 'Text2', '7'], ['type', 'Text1', '9'],
+      ['type', 'Text4', '30'], ['click', 'Command3'], ['click', 'Command5'],
+      ['click', 'Command7']],
+    texts: { Text1: '', Text2: '0', Text3: '0', Text4: '30', Text5: '1' },
+  },
+  {
+    name: 'it: Clear of Potenza Watt alone',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '5'], ['type', 'Text2', '7'], ['click', 'Command5']],
+    texts: { Text2: '0', Text3: '5' }, announced: 'Potenza Watt: 0',
+  },
+  {
+    name: 'it: Enter on a focused button presses it',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '2'], ['focus', 'Command1'], ['press', 'Enter']],
+    texts: { Text2: '795,8' }, focus: 'Command1',
+  },
+  {
+    name: 'it: Enter in a field runs nothing and submits nothing',
+    locale: 'it-IT', width: 'desktop', steps: [['type', 'Text3', '2'], ['press', 'Enter']],
+    texts: { ...start, Text3: '2' }, focus: 'Text3', dialog: null,
+  },
+  {
+    name: 'it: Escape with no dialog does nothing',
+    locale: 'it-IT', width: 'desktop', steps: [['type', 'Text3', '2'], ['press', 'Escape']],
+    texts: { ...start, Text3: '2' }, focus: 'Text3', dialog: null,
+  },
+  {
+    name: 'it: Tab from Calcola Potenza reaches Potenza Watt, then Corrente Ampere',
+    locale: 'it-IT', width: 'desktop', steps: [['press', 'Tab'], ['press', 'Tab']],
+    focus: 'Text3',
+  },
+  {
+    name: 'it: the keypad decimal key types a comma',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '2'], ['press', 'NumpadDecimal'], ['keys', '5']],
+    texts: { Text3: '2,5' },
+  },
+  {
+    name: 'it: a pasted number with blanks around it is read',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['paste', 'Text2', ' \t460\u00a0 '], ['click', 'Option1'], ['click', 'Command6']],
+    texts: { Text3: '2' },
+  },
+  {
+    name: 'it: grouped thousands are read',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', '1.150,5'], ['click', 'Option1'], ['click', 'Command6']],
+    texts: { Text3: '5,00217391304348' },
+  },
+  {
+    name: 'en: a decimal point, comma grouping',
+    locale: 'en-US', width: 'desktop',
+    steps: [['type', 'Text2', '1,150.5'], ['click', 'Option1'], ['click', 'Command6']],
+    texts: { Text3: '5.00217391304348' },
+  },
+  {
+    name: 'en: 2,5 is not a number there, and the message says so',
+    locale: 'en-US', width: 'desktop', steps: [['type', 'Text2', '2,5'], ['click', 'Command6']],
+    dialog: 'Il campo «Potenza Watt» non contiene un numero valido. Usare il punto come '
+      + 'separatore decimale, per esempio 2.5.',
+  },
+  {
+    name: 'en: the keypad decimal key types a point',
+    locale: 'en-US', width: 'desktop',
+    steps: [['type', 'Text3', '2'], ['press', 'NumpadDecimal'], ['keys', '5']],
+    texts: { Text3: '2.5' },
+  },
+  {
+    name: 'de-CH: thousands grouped with an apostrophe',
+    locale: 'de-CH', width: 'desktop',
+    steps: [['type', 'Text2', "1'150.5"], ['click', 'Option1'], ['click', 'Command6']],
+    texts: { Text3: '5.00217391304348' },
+  },
+  {
+    name: 'phone: the same command and result in one column',
+    locale: 'it-IT', width: 'phone',
+    steps: [['type', 'Text2', '460'], ['click', 'Option1'], ['click', 'Command6']],
+    texts: { Text3: '2' }, announced: 'Corrente Ampere: 2',
+  },
+  {
+    name: 'phone: a failure and its dialog',
+    locale: 'it-IT', width: 'phone',
+    steps: [['type', 'Text3', 'x'], ['click', 'Command1'], ['click', 'failure-close']],
+    dialog: null, focus: 'Text3', selected: 'x',
+  },
+];

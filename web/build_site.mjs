@@ -1,0 +1,98 @@
+// Puts the site together in one folder: the generated page and geometry, the scripts, styles,
+// manifest, module and pictures, the icons rendered from the project's SVG, and a service worker
+// that knows this version's files and is named after their contents.
+//     node web/build_site.mjs OUT --html index.html --css geometry.css --wasm vornalt.wasm
+import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+
+const web = dirname(fileURLToPath(import.meta.url));
+const images = join(web, '..', 'ui', 'images');
+const pageFiles = ['core.js', 'main.js', 'number_forms.js', 'view.js', 'vornalt.css',
+  'manifest.webmanifest'];
+
+/**
+ * The icon with a margin, for a maskable icon whose safe zone is the middle 80 %.
+ * @param {string} svg
+ */
+function withMargin(svg) {
+  return svg
+    .replace(/width="32" height="32" viewBox="0 0 32 32"/, 'width="48" height="48" viewBox="-8 -8 48 48"')
+    .replace(/(<svg[^>]*>)/, '$1<rect x="-8" y="-8" width="48" height="48" fill="#ffffff"/>');
+}
+
+/**
+ * @param {string} svgFile
+ * @param {number} size
+ * @param {string} pngFile
+ */
+function render(svgFile, size, pngFile) {
+  execFileSync('rsvg-convert', ['--width', `${size}`, '--height', `${size}`, '--output', pngFile,
+    svgFile]);
+  // A palette of 256 colours at most halves the icons, which the service worker downloads on
+  // a first visit; pngquant leaves a picture it cannot reduce so well as it was (status 99).
+  try {
+    execFileSync('pngquant', ['--quality=80-100', '--speed', '1', '--strip', '--force',
+      '--output', pngFile, pngFile]);
+  } catch (error) {
+    if (/** @type {{ status?: number }} */ (error).status !== 99) throw error;
+  }
+}
+
+/**
+ * Writes the site into `out`, emptied first, and returns its version.
+ * @param {string} out
+ * @param {{ html: string, css: string, wasm: string }} inputs
+ */
+export function buildSite(out, inputs) {
+  rmSync(out, { recursive: true, force: true });
+  mkdirSync(out, { recursive: true });
+  for (const file of pageFiles) copyFileSync(join(web, file), join(out, file));
+  copyFileSync(inputs.html, join(out, 'index.html'));
+  copyFileSync(inputs.css, join(out, 'geometry.css'));
+  copyFileSync(inputs.wasm, join(out, 'vornalt.wasm'));
+  copyFileSync(join(images, 'banner.svg'), join(out, 'banner.svg'));
+  copyFileSync(join(images, 'vornalt.svg'), join(out, 'vornalt.svg'));
+  render(join(images, 'vornalt.svg'), 192, join(out, 'icon-192.png'));
+  render(join(images, 'vornalt.svg'), 512, join(out, 'icon-512.png'));
+  const maskable = join(out, 'maskable.svg');
+  writeFileSync(maskable, withMargin(readFileSync(join(images, 'vornalt.svg'), 'utf8')));
+  render(maskable, 512, join(out, 'icon-maskable-512.png'));
+  rmSync(maskable);
+  return stamp(out);
+}
+
+/**
+ * Writes the service worker for the files now in `out`, its version a digest of the worker's
+ * own source and of the files' names and contents, so that any change of any of them makes a new
+ * version. Returns the version.
+ * @param {string} out
+ */
+export function stamp(out) {
+  const files = readdirSync(out).filter((file) => file !== 'sw.js').sort();
+  const template = readFileSync(join(web, 'sw.js'), 'utf8');
+  const digest = createHash('sha256').update(template);
+  for (const file of files) digest.update(`${file}\0`).update(readFileSync(join(out, file)));
+  const version = digest.digest('hex').slice(0, 16);
+  const worker = template
+    .replace("'VERSION'", JSON.stringify(version))
+    .replace("['FILES']", JSON.stringify(['./', ...files]));
+  writeFileSync(join(out, 'sw.js'), worker);
+  return version;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const { values, positionals } = parseArgs({
+    allowPositionals: true,
+    options: { html: { type: 'string' }, css: { type: 'string' }, wasm: { type: 'string' } },
+  });
+  const { html, css, wasm } = values;
+  if (positionals.length !== 1 || !html || !css || !wasm) {
+    console.error('usage: build_site.mjs OUT --html FILE --css FILE --wasm FILE');
+    process.exit(2);
+  }
+  console.log(`site version ${buildSite(positionals[0], { html, css, wasm })}`);
+}

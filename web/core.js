@@ -1,0 +1,132 @@
+// The calculator's core, compiled to WebAssembly, behind a few typed functions. Texts cross into
+// the module as UTF-8 through its one exchange buffer, each length checked against its size.
+
+/**
+ * The number forms of a regional setting, as the core reads and writes numbers.
+ * @typedef {object} NumberForms
+ * @property {string} decimalSeparator
+ * @property {string} groupSeparator
+ * @property {string} zeroDigit
+ * @property {string} minusSign
+ * @property {string} plusSign
+ * @property {string} exponentSymbol
+ * @property {number} firstGroupSize
+ * @property {number} higherGroupSize
+ * @property {number} minimumGroupingDigits
+ */
+
+/**
+ * What a command ended with: nothing wrong, or the field at fault and the window's message.
+ * @typedef {{ field: number, message: string } | null} Failure
+ */
+
+/**
+ * @typedef {object} Exports
+ * @property {WebAssembly.Memory} memory
+ * @property {() => void} _initialize
+ * @property {() => number} vornalt_buffer
+ * @property {() => number} vornalt_buffer_size
+ * @property {(length: number) => number} vornalt_set_settings
+ * @property {() => void} vornalt_reset
+ * @property {(field: number, length: number) => number} vornalt_set_text
+ * @property {(field: number) => number} vornalt_text
+ * @property {(option: number) => number} vornalt_select
+ * @property {(command: number) => number} vornalt_run
+ * @property {() => number} vornalt_message
+ */
+
+// The module writes nothing and opens nothing: the three system calls it links are answered
+// "not supported" (WASI's ENOSYS).
+const notSupported = () => 52;
+const wasi = { fd_close: notSupported, fd_seek: notSupported, fd_write: notSupported };
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder('utf-8', { fatal: true });
+
+export class Core {
+  /** @param {WebAssembly.Instance} instance */
+  constructor(instance) {
+    /** @type {Exports} */
+    this.exports = /** @type {any} */ (instance.exports);
+    this.exports._initialize();
+    this.address = this.exports.vornalt_buffer();
+    this.capacity = this.exports.vornalt_buffer_size();
+  }
+
+  /**
+   * Puts a text in the exchange buffer and returns its length in bytes; throws a RangeError
+   * when it does not fit.
+   * @param {string} text
+   */
+  put(text) {
+    const bytes = encoder.encode(text);
+    if (bytes.length > this.capacity) throw new RangeError(`text of ${bytes.length} bytes`);
+    new Uint8Array(this.exports.memory.buffer, this.address, bytes.length).set(bytes);
+    return bytes.length;
+  }
+
+  /** @param {number} length */
+  take(length) {
+    if (length > this.capacity) throw new RangeError(`result of ${length} bytes`);
+    return decoder.decode(new Uint8Array(this.exports.memory.buffer, this.address, length));
+  }
+
+  /**
+   * Reads and writes numbers as `forms` say from now on; false, with the settings unchanged,
+   * when the core refuses them.
+   * @param {NumberForms} forms
+   */
+  setSettings(forms) {
+    const fields = [forms.decimalSeparator, forms.groupSeparator, forms.zeroDigit,
+      forms.minusSign, forms.plusSign, forms.exponentSymbol, forms.firstGroupSize,
+      forms.higherGroupSize, forms.minimumGroupingDigits];
+    return this.exports.vornalt_set_settings(this.put(fields.join('\n'))) === 0;
+  }
+
+  reset() {
+    this.exports.vornalt_reset();
+  }
+
+  /**
+   * Replaces the text of Text1…Text5; throws a RangeError on a text longer than the buffer.
+   * @param {number} field
+   * @param {string} text
+   */
+  setText(field, text) {
+    if (this.exports.vornalt_set_text(field, this.put(text)) !== 0) {
+      throw new RangeError(`no field Text${field}`);
+    }
+  }
+
+  /** @param {number} field */
+  text(field) {
+    return this.take(this.exports.vornalt_text(field));
+  }
+
+  /** @param {number} option */
+  select(option) {
+    if (this.exports.vornalt_select(option) !== 0) throw new RangeError(`no Option${option}`);
+  }
+
+  /**
+   * Runs the command of Command<n>.
+   * @param {number} command
+   * @returns {Failure}
+   */
+  run(command) {
+    const result = this.exports.vornalt_run(command);
+    if (result < 0) throw new RangeError(`no command Command${command}`);
+    if (result === 0) return null;
+    return { field: result, message: this.take(this.exports.vornalt_message()) };
+  }
+}
+
+/**
+ * Fetches and starts the module.
+ * @param {string | URL} url
+ */
+export async function loadCore(url) {
+  const imports = { wasi_snapshot_preview1: wasi };
+  const { instance } = await WebAssembly.instantiateStreaming(fetch(url), imports);
+  return new Core(instance);
+}

@@ -1,0 +1,32 @@
+// Starts the page: the core, the user's regional settings, and each button bound to its command.
+import { loadCore } from './core.js';
+import { numberForms } from './number_forms.js';
+import * as view from './view.js';
+
+const core = await loadCore(new URL('vornalt.wasm', import.meta.url));
+const forms = numberForms(navigator.languages?.[0] ?? navigator.language);
+if (!core.setSettings(forms)) core.setSettings(numberForms('it-IT'));
+
+view.writeToolTips(forms.decimalSeparator);
+view.keypadTypes(forms.decimalSeparator);
+view.closesFailure();
+
+// The page's controls hold the state between commands; a command reads all of it.
+for (const command of view.commands) {
+  view.button(command).addEventListener('click', () => {
+    for (const field of view.fields) core.setText(field, view.textBox(field).value);
+    for (const option of view.options) if (view.option(option).checked) core.select(option);
+    const failure = core.run(command);
+    view.showTexts((field) => core.text(field));
+    if (failure) view.showFailure(failure);
+    else view.announce(command);
+  });
+}
+
+if (document.activeElement === document.body) view.button(1).focus();
+document.documentElement.dataset.ready = '';
+performance.mark('vornalt-ready');
+
+navigator.serviceWorker?.register('sw.js').catch(() => {
+  // Without a service worker (a private window, a plain http host) the page still works online.
+});

@@ -1,0 +1,241 @@
+// Writes the web page's body and its desktop geometry from the window's description, so that the
+// page says and places exactly what the window does: `vornalt_page html` writes index.html,
+// `vornalt_page css` writes geometry.css, both to standard output.
+
+#include "calc/calc_state.h"
+#include "design/bindings.h"
+#include "design/controls.h"
+#include "design/texts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using design::Control;
+using design::Kind;
+
+// Stands for the decimal separator in tooltips; the page puts the user's own in its place, as
+// toText takes nothing else from the settings.
+constexpr std::string_view decimalMark = "\uE000";
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\n': out += "&#10;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string titleOf(const Control& control)
+{
+    static const calc::NumberText numbers(calc::RegionalSettings { std::string(decimalMark), "" });
+    const std::string tip = design::toolTip(control, numbers);
+    return tip.empty() ? std::string() : " title=\"" + escaped(tip) + "\"";
+}
+
+const design::FieldBox* boxOfTextBox(const Control& control)
+{
+    const auto box = std::ranges::find(design::fieldBoxes, &control, &design::FieldBox::textBox);
+    return box == design::fieldBoxes.end() ? nullptr : &*box;
+}
+
+// A radio group: its legend, the name its radios share, whether a frame draws it, and its
+// options from top to bottom, each with whether it is chosen at start.
+struct Group
+{
+    std::string_view legend;
+    const Control* frame;
+    std::vector<std::pair<const Control*, bool>> options;
+};
+
+template <typename Choice, std::size_t size>
+Group groupOf(const design::OptionGroup<Choice, size>& group, Choice initial)
+{
+    Group out { group.legend, group.frame, {} };
+    for (const auto& option : group.options)
+        out.options.emplace_back(option.control, option.choice == initial);
+    return out;
+}
+
+std::vector<Group> groups()
+{
+    const calc::CalcState start;
+    return { groupOf(design::voltageGroup, start.voltageChoice),
+        groupOf(design::powerFactorGroup, start.powerFactorChoice),
+        groupOf(design::systemGroup, start.systemKind) };
+}
+
+// Where a group stands in the tab order: its frame's place, or its first option's.
+int tabIndexOf(const Group& group)
+{
+    if (group.frame)
+        return group.frame->tabIndex;
+    int first = group.options.front().first->tabIndex;
+    for (const auto& option : group.options)
+        first = std::min(first, option.first->tabIndex);
+    return first;
+}
+
+// At most 1024 characters, so that any text, four bytes a character at most in UTF-8, fits the
+// core's exchange buffer of 4096 bytes.
+std::string textBox(const Control& control)
+{
+    const design::FieldBox& box = *boxOfTextBox(control);
+    return "<label for=\"" + std::string(control.name) + "\" id=\"" + std::string(box.label->name)
+        + "\">" + escaped(box.label->caption) + "</label>\n<input type=\"text\" id=\""
+        + std::string(control.name) + "\" value=\"" + escaped(control.caption)
+        + "\" maxlength=\"1024\" inputmode=\"decimal\" autocomplete=\"off\" autocapitalize=\"off\" "
+          "spellcheck=\"false\" enterkeyhint=\"done\""
+        + titleOf(control) + ">\n";
+}
+
+std::string button(const Control& control)
+{
+    // The first control in the tab order has the focus at start, as in the window.
+    const std::string focus = control.tabIndex == 0 ? " autofocus" : "";
+    return "<button type=\"button\" id=\"" + std::string(control.name) + "\"" + focus
+        + titleOf(control)
+        + ">" + escaped(control.caption) + "</button>\n";
+}
+
+std::string radioGroup(const Group& group)
+{
+    std::string html = group.frame
+        ? "<fieldset id=\"" + std::string(group.frame->name) + "\">\n<legend>"
+        : std::string("<fieldset class=\"unframed\">\n<legend>");
+    html += escaped(group.legend) + "</legend>\n";
+    for (const auto& [option, chosen] : group.options) {
+        const std::string name(option->name);
+        html += "<label for=\"" + name + "\"><input type=\"radio\" id=\"" + name + "\" name=\""
+            + escaped(group.legend) + "\"" + (chosen ? " checked" : "") + ">"
+            + escaped(option->caption) + "</label>\n";
+    }
+    return html + "</fieldset>\n";
+}
+
+// The controls in the design's tab order, each field after its label and each group as one,
+// so that the page reads, tabs and stacks on a phone in that order.
+std::string controlsInTabOrder()
+{
+    std::vector<std::pair<int, std::string>> items;
+    for (const Control& control : design::controls) {
+        if (control.kind == Kind::TextBox)
+            items.emplace_back(control.tabIndex, textBox(control));
+        else if (control.kind == Kind::Button)
+            items.emplace_back(control.tabIndex, button(control));
+    }
+    for (const Group& group : groups())
+        items.emplace_back(tabIndexOf(group), radioGroup(group));
+    std::ranges::sort(items, {}, &std::pair<int, std::string>::first);
+
+    std::string html;
+    for (const Control& control : design::controls) {
+        // Outlines come first, as they lie beneath the other controls.
+        if (control.kind == Kind::Outline)
+            html += "<div id=\"" + std::string(control.name) + "\" class=\"outline\"></div>\n";
+    }
+    for (const auto& item : items)
+        html += item.second;
+    for (const Control& control : design::controls) {
+        if (control.kind == Kind::Picture)
+            html += "<img id=\"" + std::string(control.name)
+                + "\" src=\"banner.svg\" alt=\"\" width=\"782\" height=\"195\">\n";
+    }
+    return html;
+}
+
+void writeHtml()
+{
+    std::string html = R"(<!DOCTYPE html>
+<html lang="it">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
+<meta name="color-scheme" content="only light">
+<meta name="theme-color" content="#ffffff">
+<meta name="description" content="Corrente, potenza e caduta di tensione per installatori elettrici">
+<title>)" + escaped(design::windowTitle)
+        + R"(</title>
+<link rel="manifest" href="manifest.webmanifest">
+<link rel="icon" href="vornalt.svg" type="image/svg+xml">
+<link rel="apple-touch-icon" href="icon-192.png">
+<link rel="stylesheet" href="vornalt.css">
+<link rel="stylesheet" href="geometry.css">
+<link rel="modulepreload" href="core.js">
+<link rel="modulepreload" href="number_forms.js">
+<link rel="modulepreload" href="view.js">
+<script type="module" src="main.js"></script>
+</head>
+<body>
+<main id="Form1">
+<h1 class="visually-hidden">)"
+        + escaped(design::windowTitle) + "</h1>\n" + controlsInTabOrder()
+        + R"(</main>
+<p id="announcer" class="visually-hidden" aria-live="polite"></p>
+<dialog id="failure" role="alertdialog" aria-labelledby="failure-title" aria-describedby="failure-message">
+<h2 id="failure-title">)"
+        + escaped(design::windowTitle) + R"(</h2>
+<p id="failure-message"></p>
+<button type="button" id="failure-close">OK</button>
+</dialog>
+</body>
+</html>
+)";
+    std::fputs(html.c_str(), stdout);
+}
+
+std::string selectorOf(const Control& control)
+{
+    // An option's box is its label, which holds the radio and its caption.
+    const std::string name(control.name);
+    return control.kind == Kind::Option ? "label[for=\"" + name + "\"]" : "[id=\"" + name + "\"]";
+}
+
+void writeCss()
+{
+    using design::toPixels;
+    // A touch screen gets the column of vornalt.css whatever its width, for fingers.
+    const std::string wide = "(min-width: " + std::to_string(toPixels(design::clientArea.width)) + "px)";
+    std::string css = "/* The window's geometry, in CSS pixels at 96 dpi, where the page is at "
+                      "least as wide as the window. */\n@media "
+        + wide + " and (pointer: fine), " + wide + " and (pointer: none) {\n#Form1 { width: "
+        + std::to_string(toPixels(design::clientArea.width))
+        + "px; height: " + std::to_string(toPixels(design::clientArea.height)) + "px; }\n";
+    for (const Control& control : design::controls) {
+        const design::Twips& r = control.rect;
+        css += selectorOf(control) + " { left: " + std::to_string(toPixels(r.left))
+            + "px; top: " + std::to_string(toPixels(r.top))
+            + "px; width: " + std::to_string(toPixels(r.width))
+            + "px; height: " + std::to_string(toPixels(r.height)) + "px; }\n";
+    }
+    std::fputs((css + "}\n").c_str(), stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string_view what = argc == 2 ? argv[1] : "";
+    if (what == "html")
+        writeHtml();
+    else if (what == "css")
+        writeCss();
+    else {
+        std::fputs("usage: vornalt_page html|css\n", stderr);
+        return 2;
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

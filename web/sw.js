@@ -1,0 +1,29 @@
+// Keeps one version of the site for use with no network: every file of it, fetched together
+// when this worker installs, under a cache named after the version. Each is revalidated with
+// the host, so that no file of an older version kept by the HTTP cache gets in, and none that
+// the page has just loaded is downloaded again. The build puts the version
+// and the list of files in place of the two lines below.
+const version = 'VERSION';
+const files = ['FILES'];
+
+const cacheName = `vornalt-${version}`;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(cacheName).then((cache) =>
+    cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })))));
+});
+
+// Only once no page of the older version is open does this one take over, so that no page ever
+// mixes the files of two versions.
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys().then((names) => Promise.all(names
+    .filter((name) => name.startsWith('vornalt-') && name !== cacheName)
+    .map((name) => caches.delete(name)))));
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(caches.open(cacheName)
+    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((cached) => cached ?? fetch(event.request)));
+});
