@@ -75,3 +75,8 @@ std::string withoutBidiMarks(std::string text)
 }
 
 } // namespace calc::detail
+
+bool calc::isBlank(std::string_view text)
+{
+    return detail::trimmed(text).empty();
+}

@@ -17,3 +17,11 @@ std::string_view trimmedFront(std::string_view text);
 std::string withoutBidiMarks(std::string text);
 
 } // namespace calc::detail
+
+namespace calc {
+
+/// True where `text` holds nothing but what toNumber ignores around a number: "", " \t",
+/// "\u200E\u00A0". Malformed UTF-8 is not blank.
+bool isBlank(std::string_view text);
+
+} // namespace calc

@@ -13,7 +13,7 @@ namespace calc {
 
 namespace {
 
-using detail::decode;
+using utf8::decode;
 
 // The spaces a group separator of any of them may be written as: a keyboard types U+0020,
 // desktops write U+00A0 (ru_RU) or U+202F (fr_FR), typeset texts U+2009.
@@ -94,7 +94,7 @@ std::unexpected<CalcError> stoppedAt(std::string_view text, std::string_view res
     CalcError error { CalcErrorKind::NotANumber, {} };
     if (!rest.empty()) {
         const char32_t value = decode(rest).value;
-        error.found = FoundCharacter { value == detail::invalidCodePoint ? U'\uFFFD' : value,
+        error.found = FoundCharacter { value == utf8::invalid ? U'\uFFFD' : value,
             static_cast<std::size_t>(rest.data() - text.data()) };
     }
     return std::unexpected(error);
@@ -142,8 +142,8 @@ NumberText::NumberText(RegionalSettings settings)
 {
     const std::string_view zero = m_settings.zeroDigit;
     if (!zero.empty() && static_cast<unsigned char>(zero.front()) >= 0x80) {
-        const detail::CodePoint digit = decode(zero);
-        if (digit.value != detail::invalidCodePoint && digit.length == zero.size())
+        const utf8::CodePoint digit = decode(zero);
+        if (digit.value != utf8::invalid && digit.length == zero.size())
             m_zero = digit.value;
     }
     const std::string_view group = m_settings.groupSeparator;

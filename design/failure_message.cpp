@@ -3,6 +3,9 @@
 #include "design/bindings.h"
 #include "design/join.h"
 
+#include "calc/ignored_characters.h"
+#include "calc/utf8.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,59 +14,6 @@ namespace design {
 namespace {
 
 using detail::join;
-
-// The length of the UTF-8 sequence that a byte begins; 0 for a byte that begins none.
-int sequenceLength(std::uint8_t lead)
-{
-    if (lead < 0x80)
-        return 1;
-    if ((lead & 0xE0) == 0xC0)
-        return 2;
-    if ((lead & 0xF0) == 0xE0)
-        return 3;
-    if ((lead & 0xF8) == 0xF0)
-        return 4;
-    return 0;
-}
-
-// Takes the first code point off UTF-8 text; false for a malformed sequence.
-bool takeCodePoint(std::string_view& text, char32_t& codePoint)
-{
-    const auto lead = static_cast<std::uint8_t>(text.front());
-    const auto length = static_cast<std::size_t>(sequenceLength(lead));
-    if (length == 0 || text.size() < length)
-        return false;
-    codePoint = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<std::uint8_t>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return false;
-        codePoint = codePoint << 6 | (next & 0x3Fu);
-    }
-    text.remove_prefix(length);
-    return true;
-}
-
-// The white space of Unicode (controls from tab to carriage return, U+0085 and the separators)
-// and the format characters the core ignores beside it: what a user cannot see in a field that
-// looks empty.
-bool isSpace(char32_t c)
-{
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
-        || c == 0x3000 || c == 0x200E || c == 0x200F || c == 0x061C || c == 0x200B || c == 0x2060
-        || c == 0xFEFF || c == 0xAD;
-}
-
-bool isBlank(std::string_view text)
-{
-    char32_t c = 0;
-    while (!text.empty()) {
-        if (!takeCodePoint(text, c) || !isSpace(c))
-            return false;
-    }
-    return true;
-}
 
 // The Italian name of a character that shows as nothing or as a gap, so the user learns what
 // the field holds; empty for one that shows itself.
@@ -123,34 +73,13 @@ std::string codePointName(char32_t c)
     return "U+" + digits;
 }
 
-std::string utf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 // "il carattere «W»", or for one that cannot be seen "il carattere U+200E (segno da sinistra a
 // destra)".
 std::string characterName(char32_t c)
 {
     const std::string_view invisible = invisibleName(c);
     if (invisible.empty())
-        return join({ "il carattere «", utf8(c), "»" });
+        return join({ "il carattere «", calc::utf8::encode(c), "»" });
     return join({ "il carattere ", codePointName(c), " (", invisible, ")" });
 }
 
@@ -185,7 +114,7 @@ std::string failureMessage(const calc::CalcError& error, std::string_view fieldT
     const std::string example = join({ "2", settings.decimalSeparator, "5" });
     switch (error.kind) {
     case calc::CalcErrorKind::NotANumber:
-        if (isBlank(fieldText))
+        if (calc::isBlank(fieldText))
             return join({ field, " è vuoto. Inserire un numero, per esempio ", example, "." });
         if (!error.found)
             return join({ field,

@@ -7,6 +7,7 @@
 // can be run alone from its number. No expression draws twice, as the order in which a
 // compiler evaluates operands is its own.
 
+#include "calc/utf8.h"
 #include "fuzz_settings.h"
 #include "web/core_exports.h"
 
@@ -53,34 +54,14 @@ private:
     std::uint64_t m_state;
 };
 
-void appendUtf8(std::string& out, char32_t c)
+// The settings' zero digit as a code point; ASCII 0 where it is no single code point.
+char32_t zeroOf(const calc::RegionalSettings& settings)
 {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
-// The code point of a one-character UTF-8 text (the settings' zero digit).
-char32_t codePoint(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length && i < static_cast<int>(text.size()); ++i)
-        c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-    return c;
+    const std::string_view zero = settings.zeroDigit;
+    if (zero.empty())
+        return U'0';
+    const calc::utf8::CodePoint digit = calc::utf8::decode(zero);
+    return digit.value == calc::utf8::invalid || digit.length != zero.size() ? U'0' : digit.value;
 }
 
 std::string settingsText(const calc::RegionalSettings& s)
@@ -105,7 +86,7 @@ public:
     Texts(Random& random, const calc::RegionalSettings& settings)
         : m_random(random)
         , m_s(settings)
-        , m_zero(codePoint(settings.zeroDigit))
+        , m_zero(zeroOf(settings))
     {
     }
 
@@ -134,7 +115,7 @@ private:
         for (int i = 0; i < count; ++i) {
             const int d = m_random.below(10);
             if (native)
-                appendUtf8(out, m_zero + static_cast<char32_t>(d));
+                out += calc::utf8::encode(m_zero + static_cast<char32_t>(d));
             else
                 out += static_cast<char>('0' + d);
         }
@@ -147,7 +128,7 @@ private:
             return std::string(ascii);
         std::string out;
         for (const char c : ascii)
-            appendUtf8(out, m_zero + static_cast<char32_t>(c - '0'));
+            out += calc::utf8::encode(m_zero + static_cast<char32_t>(c - '0'));
         return out;
     }
 
