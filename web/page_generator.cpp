@@ -89,7 +89,8 @@ int tabIndexOf(const Group& group)
 }
 
 // At most 1024 characters, so that any text, four bytes a character at most in UTF-8, fits the
-// core's exchange buffer of 4096 bytes.
+// core's exchange buffer of 4096 bytes. After it, hidden from screen readers, what the field
+// shows while it has no focus and its text does not fit.
 std::string textBox(const Control& control)
 {
     const design::FieldBox& box = *boxOfTextBox(control);
@@ -98,7 +99,8 @@ std::string textBox(const Control& control)
         + std::string(control.name) + "\" value=\"" + escaped(control.caption)
         + "\" maxlength=\"1024\" inputmode=\"decimal\" autocomplete=\"off\" autocapitalize=\"off\" "
           "spellcheck=\"false\" enterkeyhint=\"done\""
-        + titleOf(control) + ">\n";
+        + titleOf(control) + ">\n<span id=\"" + std::string(control.name)
+        + "-elided\" class=\"elided\" aria-hidden=\"true\" hidden></span>\n";
 }
 
 std::string button(const Control& control)
@@ -199,7 +201,12 @@ std::string selectorOf(const Control& control)
 {
     // An option's box is its label, which holds the radio and its caption.
     const std::string name(control.name);
-    return control.kind == Kind::Option ? "label[for=\"" + name + "\"]" : "[id=\"" + name + "\"]";
+    if (control.kind == Kind::Option)
+        return "label[for=\"" + name + "\"]";
+    // A field's shortened text is drawn over it, in its rectangle.
+    if (control.kind == Kind::TextBox)
+        return "[id=\"" + name + "\"], [id=\"" + name + "-elided\"]";
+    return "[id=\"" + name + "\"]";
 }
 
 void writeCss()
