@@ -206,6 +206,12 @@ export const scenarios = [
     texts: { Text3: '5.00217391304348' },
   },
   {
+    name: 'de-CH: thousands grouped with a right single quote',
+    locale: 'de-CH', width: 'desktop',
+    steps: [['type', 'Text2', '1\u2019150.5'], ['click', 'Option1'], ['click', 'Command6']],
+    texts: { Text3: '5.00217391304348' }, dialog: null,
+  },
+  {
     name: 'phone: a long result shows whole in the wide field',
     locale: 'it-IT', width: 'phone',
     steps: [['click', 'Option10'], ['type', 'Text3', '0,5'], ['type', 'Text4', '1'],
