@@ -10,6 +10,7 @@ if (!core.setSettings(forms)) core.setSettings(numberForms('it-IT'));
 view.writeToolTips(forms.decimalSeparator);
 view.keypadTypes(forms.decimalSeparator);
 view.closesFailure();
+view.elides();
 
 // The page's controls hold the state between commands; a command reads all of it.
 for (const command of view.commands) {

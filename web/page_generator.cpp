@@ -89,7 +89,8 @@ int tabIndexOf(const Group& group)
 }
 
 // At most 1024 characters, so that any text, four bytes a character at most in UTF-8, fits the
-// core's exchange buffer of 4096 bytes.
+// core's exchange buffer of 4096 bytes. After it, hidden from screen readers, what the field
+// shows while it has no focus and its text does not fit.
 std::string textBox(const Control& control)
 {
     const design::FieldBox& box = *boxOfTextBox(control);
@@ -98,7 +99,8 @@ std::string textBox(const Control& control)
         + std::string(control.name) + "\" value=\"" + escaped(control.caption)
         + "\" maxlength=\"1024\" inputmode=\"decimal\" autocomplete=\"off\" autocapitalize=\"off\" "
           "spellcheck=\"false\" enterkeyhint=\"done\""
-        + titleOf(control) + ">\n";
+        + titleOf(control) + ">\n<span id=\"" + std::string(control.name)
+        + "-elided\" class=\"elided\" aria-hidden=\"true\" hidden></span>\n";
 }
 
 std::string button(const Control& control)
@@ -106,8 +108,7 @@ std::string button(const Control& control)
     // The first control in the tab order has the focus at start, as in the window.
     const std::string focus = control.tabIndex == 0 ? " autofocus" : "";
     return "<button type=\"button\" id=\"" + std::string(control.name) + "\"" + focus
-        + titleOf(control)
-        + ">" + escaped(control.caption) + "</button>\n";
+        + titleOf(control) + ">" + escaped(control.caption) + "</button>\n";
 }
 
 std::string radioGroup(const Group& group)
@@ -167,8 +168,8 @@ void writeHtml()
 <meta name="color-scheme" content="only light">
 <meta name="theme-color" content="#ffffff">
 <meta name="description" content="Corrente, potenza e caduta di tensione per installatori elettrici">
-<title>)" + escaped(design::windowTitle)
-        + R"(</title>
+<title>)"
+        + escaped(design::windowTitle) + R"(</title>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="vornalt.svg" type="image/svg+xml">
 <link rel="apple-touch-icon" href="icon-192.png">
@@ -182,8 +183,7 @@ void writeHtml()
 <body>
 <main id="Form1">
 <h1 class="visually-hidden">)"
-        + escaped(design::windowTitle) + "</h1>\n" + controlsInTabOrder()
-        + R"(</main>
+        + escaped(design::windowTitle) + "</h1>\n" + controlsInTabOrder() + R"(</main>
 <p id="announcer" class="visually-hidden" aria-live="polite"></p>
 <dialog id="failure" role="alertdialog" aria-labelledby="failure-title" aria-describedby="failure-message">
 <h2 id="failure-title">)"
@@ -201,14 +201,20 @@ std::string selectorOf(const Control& control)
 {
     // An option's box is its label, which holds the radio and its caption.
     const std::string name(control.name);
-    return control.kind == Kind::Option ? "label[for=\"" + name + "\"]" : "[id=\"" + name + "\"]";
+    if (control.kind == Kind::Option)
+        return "label[for=\"" + name + "\"]";
+    // A field's shortened text is drawn over it, in its rectangle.
+    if (control.kind == Kind::TextBox)
+        return "[id=\"" + name + "\"], [id=\"" + name + "-elided\"]";
+    return "[id=\"" + name + "\"]";
 }
 
 void writeCss()
 {
     using design::toPixels;
     // A touch screen gets the column of vornalt.css whatever its width, for fingers.
-    const std::string wide = "(min-width: " + std::to_string(toPixels(design::clientArea.width)) + "px)";
+    const std::string wide
+        = "(min-width: " + std::to_string(toPixels(design::clientArea.width)) + "px)";
     std::string css = "/* The window's geometry, in CSS pixels at 96 dpi, where the page is at "
                       "least as wide as the window. */\n@media "
         + wide + " and (pointer: fine), " + wide + " and (pointer: none) {\n#Form1 { width: "
@@ -216,9 +222,8 @@ void writeCss()
         + "px; height: " + std::to_string(toPixels(design::clientArea.height)) + "px; }\n";
     for (const Control& control : design::controls) {
         const design::Twips& r = control.rect;
-        css += selectorOf(control) + " { left: " + std::to_string(toPixels(r.left))
-            + "px; top: " + std::to_string(toPixels(r.top))
-            + "px; width: " + std::to_string(toPixels(r.width))
+        css += selectorOf(control) + " { left: " + std::to_string(toPixels(r.left)) + "px; top: "
+            + std::to_string(toPixels(r.top)) + "px; width: " + std::to_string(toPixels(r.width))
             + "px; height: " + std::to_string(toPixels(r.height)) + "px; }\n";
     }
     std::fputs((css + "}\n").c_str(), stdout);

@@ -25,8 +25,86 @@ export const option = (option) => /** @type {HTMLInputElement} */ (element(`Opti
 /** @param {number} command */
 export const button = (command) => /** @type {HTMLButtonElement} */ (element(`Command${command}`));
 
+/** @param {number} field */
+const elided = (field) => element(`Text${field}-elided`);
+
+// A trailing exponent stays whole: without it the digits read as another number.
+const exponent = /[Ee][+\-\u2212]?\d+$/;
+
 /**
- * Shows the texts of the fields, each from its first character.
+ * The text shown for `whole`: itself when it fits, else the longest start of it before a
+ * trailing exponent that fits with "…" and that exponent ("1,98229166666667E-05" may show as
+ * "1,9822…E-05").
+ * @param {string} whole
+ * @param {(text: string) => boolean} fits
+ */
+function shortened(whole, fits) {
+  if (fits(whole)) return whole;
+  const match = exponent.exec(whole);
+  const characters = [...(match ? whole.slice(0, match.index) : whole)];
+  const tail = `…${match ? match[0] : ''}`;
+  /** @param {number} kept */
+  const start = (kept) => characters.slice(0, kept).join('') + tail;
+  // Found by halving: a longer start is never narrower.
+  let fitting = 0;
+  let tooLong = characters.length + 1;
+  while (tooLong - fitting > 1) {
+    const middle = Math.floor((fitting + tooLong) / 2);
+    if (fits(start(middle))) fitting = middle;
+    else tooLong = middle;
+  }
+  return start(fitting);
+}
+
+// The last text shortened for each field, at the field's width then.
+/** @type {Map<number, { whole: string, width: number, shown: string }>} */
+const lastShortened = new Map();
+
+/**
+ * Draws over a field that has not the focus its text shortened, where that text does not fit;
+ * the field itself, its value, copying and screen readers keep the whole text.
+ * @param {number} field
+ */
+function elide(field) {
+  const box = textBox(field);
+  const over = elided(field);
+  // A field that keeps the focus while the window has lost it is still being edited.
+  if (document.activeElement === box) {
+    over.hidden = true;
+    return;
+  }
+  const whole = box.value;
+  const width = box.clientWidth;
+  let last = lastShortened.get(field);
+  if (last?.whole !== whole || last.width !== width) {
+    over.hidden = false;
+    const range = document.createRange();
+    const style = getComputedStyle(over);
+    const room = over.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+    last = {
+      whole, width, shown: shortened(whole, (text) => {
+        over.textContent = text;
+        range.selectNodeContents(over);
+        return range.getBoundingClientRect().width <= room;
+      }),
+    };
+    lastShortened.set(field, last);
+  }
+  over.textContent = last.shown;
+  over.hidden = last.shown === whole;
+}
+
+/** Keeps each field's shortened text drawn over it, as the focus moves and the page resizes. */
+export function elides() {
+  const all = () => { for (const field of fields) elide(field); };
+  document.addEventListener('focusin', all);
+  document.addEventListener('focusout', all);
+  const resized = new ResizeObserver(all);
+  for (const field of fields) resized.observe(textBox(field));
+}
+
+/**
+ * Shows the texts of the fields, each from its first character, shortened where it does not fit.
  * @param {(field: number) => string} textOf
  */
 export function showTexts(textOf) {
@@ -35,6 +113,7 @@ export function showTexts(textOf) {
     const text = textOf(field);
     if (box.value !== text) box.value = text;
     box.scrollLeft = 0;
+    elide(field);
   }
 }
 

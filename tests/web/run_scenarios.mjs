@@ -69,8 +69,18 @@ const seen = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(re
   const field = (n) => document.getElementById('Text' + n);
   const focused = document.activeElement;
   const dialog = document.getElementById('failure');
+  // What a field shows: the text drawn over it where there is one, else its own.
+  const overlay = (n) => document.getElementById('Text' + n + '-elided');
+  const drawn = (n) => overlay(n) && getComputedStyle(overlay(n)).display !== 'none';
+  const rounded = (e) => { const r = e.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height].map(Math.round).join(); };
   return {
     texts: Object.fromEntries([1, 2, 3, 4, 5].map((n) => ['Text' + n, field(n).value])),
+    shown: Object.fromEntries([1, 2, 3, 4, 5].map((n) =>
+      ['Text' + n, drawn(n) ? overlay(n).textContent : field(n).value])),
+    // A text drawn over a field that is not in its place, or that does not fit.
+    misdrawn: [1, 2, 3, 4, 5].filter((n) => drawn(n) && (rounded(overlay(n)) !== rounded(field(n))
+      || overlay(n).scrollWidth > overlay(n).clientWidth)).map((n) => 'Text' + n),
     checked: [...document.querySelectorAll('input[type=radio]:checked')].map((o) => o.id),
     focus: focused ? focused.id : '',
     selected: focused instanceof HTMLInputElement
@@ -102,6 +112,12 @@ describe(`${engineName}: scenarios`, () => {
           assert.equal(state.texts[field], text, field);
         }
       }
+      if (scenario.shown) {
+        for (const [field, form] of Object.entries(scenario.shown)) {
+          assert.match(state.shown[field], form, `${field} shows`);
+        }
+      }
+      assert.deepEqual(state.misdrawn, [], 'texts drawn out of their field');
       if (scenario.checked) assert.deepEqual(state.checked.sort(), [...scenario.checked].sort());
       if (scenario.focus !== undefined) assert.equal(state.focus, scenario.focus, 'focus');
       if (scenario.selected !== undefined) assert.equal(state.selected, scenario.selected);
@@ -220,6 +236,8 @@ describe(`${engineName}: safety and accessibility`, () => {
         f.querySelector('legend').textContent + ': ' + [...f.querySelectorAll('input')]
           .map((o) => o.labels[0].textContent).join(', ')),
       clears: [3, 5, 7].map((n) => document.getElementById('Command' + n).title),
+      drawnOver: [1, 2, 3, 4, 5].map((n) =>
+        document.getElementById('Text' + n + '-elided').getAttribute('aria-hidden')),
       dialog: document.getElementById('failure').getAttribute('role'),
       live: document.getElementById('announcer').getAttribute('aria-live'),
       lang: document.documentElement.lang,
@@ -232,6 +250,7 @@ describe(`${engineName}: safety and accessibility`, () => {
         'Tensione: 400 V, 230 V, 110 V, 24 V, 12 V'],
       clears: ['Riporta a 0 Corrente Ampere', 'Riporta a 0 Potenza Watt',
         'Svuota CDT percentuale'],
+      drawnOver: ['true', 'true', 'true', 'true', 'true'],
       dialog: 'alertdialog',
       live: 'polite',
       lang: 'it',

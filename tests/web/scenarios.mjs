@@ -1,7 +1,8 @@
 // What a user does on the page and what they must then see, one row a scenario, run in every
 // engine. A step is [what, ...arguments]: 'type' clicks a field, selects its text and types over
 // it; 'paste' puts a text in a field as a paste does; 'click' and 'focus' take a control's id;
-// 'press' a key at the focus. The expected texts, choices, focus and dialog are the window's.
+// 'press' a key at the focus. The expected texts, choices, focus and dialog are the window's; a
+// shortened text, whose width depends on the engine's fonts, is matched by its form.
 
 /**
  * @typedef {['type' | 'paste', string, string] | ['click' | 'focus' | 'keys', string]
@@ -15,6 +16,8 @@
  * @property {'desktop' | 'phone'} width
  * @property {Step[]} steps
  * @property {Record<string, string>} [texts] the fields' texts afterwards
+ * @property {Record<string, RegExp>} [shown] what the fields show afterwards, drawn over them
+ *   where their text does not fit
  * @property {string[]} [checked] the options selected afterwards
  * @property {string} [focus] the control with the focus afterwards
  * @property {string} [selected] the text selected in the focused field
@@ -51,7 +54,29 @@ export const scenarios = [
     steps: [['type', 'Text2', '4600'], ['click', 'Command6'], ['type', 'Text4', '25'],
       ['type', 'Text5', '2,5'], ['click', 'Command2']],
     texts: { Text3: '11,5606936416185', Text1: '1,91304347826087' },
+    shown: { Text3: /^11,5\d*…$/, Text1: /^1,9\d*…$/, Text4: /^25$/ },
     announced: 'CDT percentuale: 1,91304347826087',
+  },
+  {
+    name: 'it: a drop too long for its field shows its start, "…" and its exponent',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['click', 'Option10'], ['type', 'Text3', '0,5'], ['type', 'Text4', '1'],
+      ['type', 'Text5', '240'], ['click', 'Command2']],
+    texts: { Text1: '1,98229166666667E-05' }, shown: { Text1: /^1,98\d*…E-05$/ },
+  },
+  {
+    name: 'it: a focused field shows its whole text',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['click', 'Option10'], ['type', 'Text3', '0,5'], ['type', 'Text4', '1'],
+      ['type', 'Text5', '240'], ['click', 'Command2'], ['focus', 'Text1']],
+    texts: { Text1: '1,98229166666667E-05' }, shown: { Text1: /^1,98229166666667E-05$/ },
+    focus: 'Text1',
+  },
+  {
+    name: 'it: a field left shows its long text shortened again',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', '1234567,891234567'], ['press', 'Tab']],
+    shown: { Text2: /^1234\d*(,\d*)?…$/, Text3: /^0$/ }, focus: 'Text3',
   },
   {
     name: 'it: Cosfi 0,7 computes nothing and keeps 230 V and Trifase',
@@ -179,6 +204,19 @@ export const scenarios = [
     locale: 'de-CH', width: 'desktop',
     steps: [['type', 'Text2', "1'150.5"], ['click', 'Option1'], ['click', 'Command6']],
     texts: { Text3: '5.00217391304348' },
+  },
+  {
+    name: 'de-CH: thousands grouped with a right single quote',
+    locale: 'de-CH', width: 'desktop',
+    steps: [['type', 'Text2', '1\u2019150.5'], ['click', 'Option1'], ['click', 'Command6']],
+    texts: { Text3: '5.00217391304348' }, dialog: null,
+  },
+  {
+    name: 'phone: a long result shows whole in the wide field',
+    locale: 'it-IT', width: 'phone',
+    steps: [['click', 'Option10'], ['type', 'Text3', '0,5'], ['type', 'Text4', '1'],
+      ['type', 'Text5', '240'], ['click', 'Command2']],
+    shown: { Text1: /^1,98229166666667E-05$/ },
   },
   {
     name: 'phone: the same command and result in one column',
