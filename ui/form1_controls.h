@@ -24,8 +24,8 @@ template <typename Choice> struct OptionButton
 template <typename Choice, std::size_t size>
 using OptionButtons = std::array<OptionButton<Choice>, size>;
 
-/// The controls of the window that it reads after building them, by their names in the design;
-/// the window owns them all.
+/// The controls that the window and its builder use once they are made, by their names in the
+/// design; the window owns them all.
 struct Form1Controls
 {
     // Fields of the calculator's state.
