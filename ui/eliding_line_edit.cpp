@@ -28,7 +28,7 @@ QString ElidingLineEdit::unfocusedText() const
     QString shown = whole;
     if (whole.size() > width || !fits(whole)) {
         // A trailing exponent stays whole: without it the digits read as another number.
-        const QRegularExpression exponent(QStringLiteral("[Ee][+\\-\\x{2212}]?\\d+$"));
+        static const QRegularExpression exponent(QStringLiteral("[Ee][+\\-\\x{2212}]?\\d+$"));
         const QRegularExpressionMatch match = exponent.match(whole);
         const qsizetype end = match.hasMatch() ? match.capturedStart() : whole.size();
         const QString tail = QStringLiteral("…") + whole.mid(end);

@@ -1,6 +1,6 @@
 // The scenario table, the page's layout at both widths, its safety and its accessibility, in one
 // engine, on the built site served here on 127.0.0.1:
-//     node --test-reporter=spec tests/web/run_scenarios.mjs ENGINE SITE
+//     node --test-reporter=tap tests/web/run_scenarios.mjs ENGINE SITE
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
