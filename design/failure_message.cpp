@@ -6,7 +6,9 @@
 #include "calc/ignored_characters.h"
 #include "calc/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace design {
@@ -15,9 +17,10 @@ namespace {
 
 using detail::join;
 
-// The Italian name of a character that shows as nothing or as a gap, so the user learns what
-// the field holds; empty for one that shows itself.
-std::string_view invisibleName(char32_t c)
+// The Italian name of a character that shows as nothing or as a gap, or that looks like one the
+// field would take (a minus sign for the hyphen, a full-width digit, a prime for an apostrophe),
+// so the user learns what the field holds; empty for one that shows itself.
+std::string_view spelledName(char32_t c)
 {
     struct Named
     {
@@ -33,9 +36,16 @@ std::string_view invisibleName(char32_t c)
         { 0x0D, 0x0D, "ritorno a capo" },
         { 0x00, 0x1F, "carattere di controllo" },
         { 0x20, 0x20, "spazio" },
+        { 0x60, 0x60, "accento grave" },
         { 0x7F, 0x9F, "carattere di controllo" },
         { 0xA0, 0xA0, "spazio indivisibile" },
         { 0xAD, 0xAD, "trattino facoltativo" },
+        { 0xB4, 0xB4, "accento acuto" },
+        { 0xB7, 0xB7, "punto mediano" },
+        { 0x02B9, 0x02B9, "primo modificatore" },
+        { 0x02BC, 0x02BC, "apostrofo modificatore" },
+        { 0x02D7, 0x02D7, "segno meno modificatore" },
+        { 0x060C, 0x060C, "virgola araba" },
         { 0x061C, 0x061C, "segno di lettera araba" },
         { 0x1680, 0x1680, "spazio ogham" },
         { 0x180E, 0x180E, "separatore di vocale mongolo" },
@@ -45,16 +55,47 @@ std::string_view invisibleName(char32_t c)
         { 0x200D, 0x200D, "unione a larghezza zero" },
         { 0x200E, 0x200E, "segno da sinistra a destra" },
         { 0x200F, 0x200F, "segno da destra a sinistra" },
+        { 0x2010, 0x2010, "trattino" },
+        { 0x2011, 0x2011, "trattino indivisibile" },
+        { 0x2012, 0x2012, "lineetta delle cifre" },
+        { 0x2013, 0x2013, "lineetta breve" },
+        { 0x2014, 0x2014, "lineetta lunga" },
+        { 0x2015, 0x2015, "barra orizzontale" },
+        { 0x2018, 0x2018, "virgoletta singola alta aperta" },
+        { 0x2019, 0x2019, "virgoletta singola alta chiusa" },
+        { 0x201A, 0x201A, "virgoletta singola bassa" },
+        { 0x201B, 0x201B, "virgoletta singola alta rovesciata" },
+        { 0x2024, 0x2024, "punto di guida" },
         { 0x2028, 0x2028, "separatore di riga" },
         { 0x2029, 0x2029, "separatore di paragrafo" },
         { 0x202A, 0x202E, "controllo di direzione" },
         { 0x202F, 0x202F, "spazio indivisibile stretto" },
+        { 0x2032, 0x2032, "primo" },
+        { 0x2035, 0x2035, "primo rovesciato" },
         { 0x205F, 0x205F, "spazio matematico medio" },
         { 0x2060, 0x2060, "unione di parola" },
         { 0x2061, 0x2064, "operatore invisibile" },
         { 0x2066, 0x206F, "controllo di direzione" },
+        { 0x207A, 0x207A, "segno più in apice" },
+        { 0x207B, 0x207B, "segno meno in apice" },
+        { 0x208A, 0x208A, "segno più in pedice" },
+        { 0x208B, 0x208B, "segno meno in pedice" },
+        { 0x2212, 0x2212, "segno meno" },
+        { 0x2795, 0x2795, "segno più in grassetto" },
+        { 0x2796, 0x2796, "segno meno in grassetto" },
         { 0x3000, 0x3000, "spazio ideografico" },
+        { 0xFE58, 0xFE58, "lineetta lunga piccola" },
+        { 0xFE62, 0xFE62, "segno più piccolo" },
+        { 0xFE63, 0xFE63, "trattino piccolo" },
         { 0xFEFF, 0xFEFF, "spazio indivisibile a larghezza zero" },
+        { 0xFF07, 0xFF07, "apostrofo a larghezza piena" },
+        { 0xFF0B, 0xFF0B, "segno più a larghezza piena" },
+        { 0xFF0C, 0xFF0C, "virgola a larghezza piena" },
+        { 0xFF0D, 0xFF0D, "trattino a larghezza piena" },
+        { 0xFF0E, 0xFF0E, "punto a larghezza piena" },
+        { 0xFF10, 0xFF19, "cifra a larghezza piena" },
+        { 0xFF25, 0xFF25, "lettera E a larghezza piena" },
+        { 0xFF45, 0xFF45, "lettera e a larghezza piena" },
         { 0xFFF9, 0xFFFB, "carattere di annotazione" },
     };
     for (const Named& n : names) {
@@ -73,14 +114,14 @@ std::string codePointName(char32_t c)
     return "U+" + digits;
 }
 
-// "il carattere «W»", or for one that cannot be seen "il carattere U+200E (segno da sinistra a
-// destra)".
+// "il carattere «W»", or for one that cannot be seen or passes for another "il carattere U+2212
+// (segno meno)".
 std::string characterName(char32_t c)
 {
-    const std::string_view invisible = invisibleName(c);
-    if (invisible.empty())
+    const std::string_view spelled = spelledName(c);
+    if (spelled.empty())
         return join({ "il carattere «", calc::utf8::encode(c), "»" });
-    return join({ "il carattere ", codePointName(c), " (", invisible, ")" });
+    return join({ "il carattere ", codePointName(c), " (", spelled, ")" });
 }
 
 // Whether `c` is the decimal separator of other settings, which the user's settings do not read
@@ -101,6 +142,62 @@ std::string separatorName(std::string_view separator)
     if (separator == ".")
         return "il punto";
     return join({ "il carattere «", separator, "»" });
+}
+
+// A unit of measure written after the number, and whether it is the field's own: the example
+// then repeats the number typed, as 2 kW would not be 2 in the power field.
+struct Unit
+{
+    std::string_view written;
+    bool fieldsOwn;
+};
+
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+// The unit in `rest`, the text after a number, or nothing when `rest` is no unit the
+// calculator's quantities are written with.
+std::optional<Unit> unitOf(std::string_view rest, std::optional<calc::Field> field)
+{
+    struct Known
+    {
+        std::string_view spelling;
+        std::optional<calc::Field> field;
+    };
+    static constexpr Known known[] = {
+        { "W", calc::Field::Text2 },
+        { "kW", std::nullopt },
+        { "A", calc::Field::Text3 },
+        { "V", std::nullopt },
+        { "m", calc::Field::Text4 },
+        { "mm²", calc::Field::Text5 },
+        { "mm2", calc::Field::Text5 },
+        { "mmq", calc::Field::Text5 },
+        { "%", calc::Field::Text1 },
+    };
+    for (const Known& unit : known) {
+        if (equalsIgnoringAsciiCase(rest, unit.spelling))
+            return Unit { rest, !field || unit.field == field };
+    }
+    return std::nullopt;
+}
+
+// What the field's numbers count, for a unit that is not the field's own.
+std::string_view quantityOf(calc::Field field)
+{
+    switch (field) {
+    case calc::Field::Text1: return "in percentuale";
+    case calc::Field::Text2: return "in watt";
+    case calc::Field::Text3: return "in ampere";
+    case calc::Field::Text4: return "in metri";
+    case calc::Field::Text5: return "in mm²";
+    }
+    return {};
 }
 
 } // namespace
@@ -125,6 +222,20 @@ std::string failureMessage(const calc::CalcError& error, std::string_view fieldT
             return join({ field, " non contiene un numero valido. Usare ",
                 separatorName(settings.decimalSeparator), " come separatore decimale, per esempio ",
                 example, "." });
+        {
+            // "460 W", "2,5kW": a number that a unit follows.
+            const std::string_view number
+                = calc::detail::trimmed(fieldText.substr(0, error.found->offset));
+            const std::optional<Unit> unit
+                = unitOf(calc::detail::trimmed(fieldText.substr(error.found->offset)), error.field);
+            if (unit && !number.empty() && calc::NumberText(settings).toNumber(number)) {
+                const std::string tail = unit->fieldsOwn || !error.field
+                    ? join({ ", per esempio ", number, "." })
+                    : join({ ", ", quantityOf(*error.field), "." });
+                return join({ field, " contiene un'unità di misura («", unit->written,
+                    "»): scrivere solo il numero", tail });
+            }
+        }
         return join({ field, " contiene ", characterName(error.found->codePoint),
             ", che non può far parte del numero." });
     case calc::CalcErrorKind::DivisionByZero:

@@ -238,7 +238,25 @@ void WindowBindingTest::failures_data()
     QTest::newRow("it: current with a unit, power kept")
         << it << Texts { { "Text3", "10 A" }, { "Text2", "5" }, { "Text1", "3" } } << "Command1"
         << "Text3"
-        << "Il campo «Corrente Ampere» contiene il carattere U+0020 (spazio), che non può far "
+        << "Il campo «Corrente Ampere» contiene un'unità di misura («A»): scrivere solo il "
+           "numero, per esempio 10."
+        << Texts();
+    QTest::newRow("it: kilowatts in the power field")
+        << it << Texts { { "Text2", "2,5kW" } } << "Command6"
+        << "Text2"
+        << "Il campo «Potenza Watt» contiene un'unità di misura («kW»): scrivere solo il numero, "
+           "in watt."
+        << Texts { { "Text1", "" } };
+    QTest::newRow("it: a blank inside the power, named by its code point")
+        << it << Texts { { "Text2", "4 600" } } << "Command6"
+        << "Text2"
+        << "Il campo «Potenza Watt» contiene il carattere U+0020 (spazio), che non può far parte "
+           "del numero."
+        << Texts { { "Text1", "" } };
+    QTest::newRow("it: a pasted minus sign, named by its code point")
+        << it << Texts { { "Text3", "\u22122" } } << "Command1"
+        << "Text3"
+        << "Il campo «Corrente Ampere» contiene il carattere U+2212 (segno meno), che non può far "
            "parte del numero."
         << Texts();
     QTest::newRow("it: invisible character inside the power, named by its code point")

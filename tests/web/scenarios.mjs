@@ -111,6 +111,19 @@ export const scenarios = [
       + 'separatore decimale, per esempio 2,5.',
   },
   {
+    name: 'it: a unit after the length: the message asks for the number alone',
+    locale: 'it-IT', width: 'desktop', steps: [['type', 'Text4', '20 m'], ['click', 'Command2']],
+    dialog: 'Il campo «Lunghezza linea» contiene un\'unità di misura («m»): scrivere solo il '
+      + 'numero, per esempio 20.',
+  },
+  {
+    name: 'it: a pasted minus sign is named by its code point',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', '\u2212460'], ['click', 'Command6']],
+    dialog: 'Il campo «Potenza Watt» contiene il carattere U+2212 (segno meno), che non può far '
+      + 'parte del numero.',
+  },
+  {
     name: 'it: a cross-section of 0 stops Calcola CDT on Sezione linea mmq',
     locale: 'it-IT', width: 'desktop',
     steps: [['type', 'Text5', '0'], ['click', 'Command2'], ['press', 'Escape']],
