@@ -3,6 +3,8 @@ import js from '@eslint/js';
 import globals from 'globals';
 
 export default [
+  // What the builds generate, the site's copies of the scripts among it.
+  { ignores: ['build/', '.cache/'] },
   js.configs.recommended,
   {
     files: ['web/**/*.js'],
@@ -13,7 +15,7 @@ export default [
     languageOptions: { globals: globals.serviceworker },
   },
   {
-    files: ['web/**/*.mjs', 'tests/web/**/*.mjs', 'bench/web/page_*.mjs', 'eslint.config.mjs'],
+    files: ['web/**/*.mjs', 'tests/web/**/*.mjs', 'bench/web/**/*.mjs', 'eslint.config.mjs'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
   },
   {

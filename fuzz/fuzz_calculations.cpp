@@ -148,11 +148,10 @@ void check(const char* command, const CalcState& before, const CalcState& after,
         problem = result ? "succeeded where the model fails" : "failed where the model succeeds";
     } else if (!result) {
         const auto& error = result.error();
-        if (error.kind != *expected.kind)
+        if (error.kind != expected.kind)
             problem = "wrong kind of failure";
         else if (!error.field
-            || std::find(expected.fields.begin(), expected.fields.end(), *error.field)
-                == expected.fields.end())
+            || std::ranges::find(expected.fields, *error.field) == expected.fields.end())
             problem = "failure names the wrong field";
     }
     if (problem.empty() && after != expected.after)

@@ -107,7 +107,7 @@ std::string button(const Control& control)
 {
     // The first control in the tab order has the focus at start, as in the window.
     const std::string focus = control.tabIndex == 0 ? " autofocus" : "";
-    return "<button type=\"button\" id=\"" + std::string(control.name) + "\"" + focus
+    return R"(<button type="button" id=")" + std::string(control.name) + "\"" + focus
         + titleOf(control) + ">" + escaped(control.caption) + "</button>\n";
 }
 
@@ -119,9 +119,9 @@ std::string radioGroup(const Group& group)
     html += escaped(group.legend) + "</legend>\n";
     for (const auto& [option, chosen] : group.options) {
         const std::string name(option->name);
-        html += "<label for=\"" + name + "\"><input type=\"radio\" id=\"" + name + "\" name=\""
-            + escaped(group.legend) + "\"" + (chosen ? " checked" : "") + ">"
-            + escaped(option->caption) + "</label>\n";
+        html += "<label for=\"" + name + R"("><input type="radio" id=")";
+        html += name + "\" name=\"" + escaped(group.legend) + "\"" + (chosen ? " checked" : "")
+            + ">" + escaped(option->caption) + "</label>\n";
     }
     return html + "</fieldset>\n";
 }

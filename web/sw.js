@@ -7,21 +7,23 @@ const version = 'VERSION';
 const files = ['FILES'];
 
 const cacheName = `vornalt-${version}`;
+// TypeScript's worker library gives self the scope of any worker.
+const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 
-self.addEventListener('install', (event) => {
+worker.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) =>
     cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
 // Only once no page of the older version is open does this one take over, so that no page ever
 // mixes the files of two versions.
-self.addEventListener('activate', (event) => {
+worker.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys().then((names) => Promise.all(names
     .filter((name) => name.startsWith('vornalt-') && name !== cacheName)
     .map((name) => caches.delete(name)))));
 });
 
-self.addEventListener('fetch', (event) => {
+worker.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
   event.respondWith(caches.open(cacheName)
     .then((cache) => cache.match(event.request, { ignoreSearch: true }))

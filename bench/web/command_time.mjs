@@ -69,10 +69,10 @@ const native = timeProgram([nativePath]);
 const inModule = timeProgram([wasiRun, commandPath]);
 const fromJavaScript = await timeReactor();
 console.log(`one command, median of ${rounds} rounds of ${commands}:`);
-for (const [name, ns] of [
+for (const [name, ns] of /** @type {[string, number][]} */ ([
   ['native (g++)', native],
   ['WebAssembly under node, loop inside the module', inModule],
   ['WebAssembly called from JavaScript, as the page does', fromJavaScript],
-]) {
+])) {
   console.log(`  ${name}: ${ns.toFixed(0)} ns, ${(ns / native).toFixed(2)}x native`);
 }
