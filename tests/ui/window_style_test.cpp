@@ -218,7 +218,8 @@ void WindowStyleTest::textsRead()
     const auto window = support::openWindow(calc::RegionalSettings::italian());
     support::typeInto(control<QLineEdit>(*window, "Text1"), "2,5");
     // No focus frame nor caret: they would count as text.
-    QApplication::focusWidget()->clearFocus();
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
     const QList<QWidget*> controls = textControls(*window);
     const QImage withText = window->grab().toImage();
     QStringList captions;
