@@ -11,6 +11,19 @@ namespace app {
 /// (the program's name first), the first of them answered; nothing when none is there.
 std::optional<std::string> printedAnswer(std::span<char* const> arguments);
 
+/// The message for a toolkit option that takes a value (-style NOME, -platform NOME, -display
+/// SCHERMO…) standing last in `arguments`, where its value is missing: "vornalt: manca il valore
+/// dell'opzione «-style»", then where to find the options; nothing when each has its value.
+std::optional<std::string> missingValueError(std::span<char* const> arguments);
+
+/// The message for a start where no screen can be reached, as from an ssh session or a launcher
+/// that passes no display on: no platform needing none is named (-platform or QT_QPA_PLATFORM,
+/// "offscreen" for example), and neither DISPLAY, -display nor WAYLAND_DISPLAY names a display.
+/// `environment` reads a variable, null when unset. Nothing on Windows, which always has its
+/// desktop.
+std::optional<std::string> noScreenError(
+    std::span<char* const> arguments, const char* (*environment)(const char*));
+
 /// The message for what is left of `arguments` once the toolkit has taken its own options
 /// (-style, -platform and the like) out of them: for "--nome" it reads "vornalt: opzione non
 /// riconosciuta «--nome»", then where to find the options; nothing when only the program's name

@@ -6,14 +6,28 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
     // Answered before the toolkit starts, so that they need no display.
-    if (const auto answer = app::printedAnswer({ argv, static_cast<std::size_t>(argc) })) {
+    const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
+    if (const auto answer = app::printedAnswer(arguments)) {
         app::reachParentConsole();
         std::fputs(answer->c_str(), stdout);
         return 0;
+    }
+    // The toolkit would take the option as an unknown one.
+    if (const auto error = app::missingValueError(arguments)) {
+        app::reachParentConsole();
+        std::fputs(error->c_str(), stderr);
+        return 2;
+    }
+    // The toolkit would end the program with its own English message and a core dump.
+    const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+    if (const auto error = app::noScreenError(arguments, environment)) {
+        std::fputs(error->c_str(), stderr);
+        return 1;
     }
     QApplication application(argc, argv);
     // The toolkit has taken its own options out of argv; anything left is a mistake.

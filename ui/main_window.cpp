@@ -9,6 +9,7 @@
 #include "ui/build_controls.h"
 #include "ui/look.h"
 #include "ui/utf8.h"
+#include "ui/window_style.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -51,6 +52,11 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     setFont(dialogFont(QApplication::font(this)));
 
     m_controls = buildControls(this, m_numbers);
+    // Whatever style the desktop or -style asks for: Fusion draws with the palette above and
+    // fits the captions in the design's sizes. Adwaita-Dark paints its own dark buttons under
+    // their black captions, Adwaita's indicators are taller than the design's options, and the
+    // Windows styles' bevel leaves "Calcola CDT" too little room for one line.
+    keepFusionStyle(this);
 
     connect(m_controls.Command1, &QPushButton::clicked, this, &MainWindow::computePower);
     connect(m_controls.Command6, &QPushButton::clicked, this, &MainWindow::computeCurrent);

@@ -70,7 +70,7 @@ void styleOptions(QWidget* window, const QList<QRadioButton*>& options)
 {
     auto* arrowKeys = new ColumnArrowKeys(window);
     // A child made after the options, so the window deletes it after them.
-    auto* style = new OptionStyle(QStyleFactory::create(QApplication::style()->name()));
+    auto* style = new OptionStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     style->setParent(window);
     for (QRadioButton* option : options) {
         option->installEventFilter(arrowKeys);

@@ -382,6 +382,7 @@ void WindowBindingTest::resultsShowTheirStart()
 
     // A hidden field beside it, so that it takes the same font, colours and style.
     const auto reference = std::make_unique<QLineEdit>(start, window.get());
+    reference->setStyle(shown->style());
     reference->setPalette(shown->palette());
     reference->setGeometry(shown->geometry());
     const QRect left(0, 0, shown->fontMetrics().horizontalAdvance(start) + 2, shown->height());

@@ -39,6 +39,7 @@ QImage plainGrab(QLineEdit* field, const QString& text, bool focused)
 {
     QLineEdit plain(text, field->parentWidget());
     plain.setGeometry(field->geometry());
+    plain.setStyle(field->style());
     plain.setPalette(field->palette());
     plain.setFont(field->font());
     plain.show();

@@ -1,3 +1,4 @@
+#include "tests/support/contrast.h"
 #include "tests/support/window_driver.h"
 
 #include <QGroupBox>
@@ -8,9 +9,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include <cmath>
 #include <map>
 
+using support::contrast;
 using support::control;
 
 // The window is a fixed light design. A dark desktop palette, set before the window is built as
@@ -26,8 +27,8 @@ private slots:
     void textsReadOnADarkDesktop();
     void selectedTextReadsAfterAFailure();
     void messageBoxesFollowTheDesktop();
-    void fieldsKeepEveryBorderUnderTheWindowsStyle_data();
-    void fieldsKeepEveryBorderUnderTheWindowsStyle();
+    void fieldsKeepEveryBorderWhenAskedForTheWindowsStyle_data();
+    void fieldsKeepEveryBorderWhenAskedForTheWindowsStyle();
 
 private:
     QPalette m_desktop;
@@ -47,24 +48,6 @@ QPalette darkPalette()
     dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
     dark.setColor(QPalette::ToolTipBase, QColor(30, 30, 30));
     return dark;
-}
-
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
-        + 0.0722 * channel(qBlue(rgb));
-}
-
-// The contrast ratio of two colours, from 1 (alike) to 21 (black on white).
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 struct Reading
@@ -218,15 +201,16 @@ void WindowThemeTest::messageBoxesFollowTheDesktop()
 }
 
 // The Windows style draws a field's bottom and right edges in the palette's Light and Window
-// colours: a white Light left them invisible on the white window.
-void WindowThemeTest::fieldsKeepEveryBorderUnderTheWindowsStyle_data()
+// colours, which on the white window left them invisible; the window draws with Fusion all the
+// same, which keeps them.
+void WindowThemeTest::fieldsKeepEveryBorderWhenAskedForTheWindowsStyle_data()
 {
     QTest::addColumn<QString>("field");
     for (const char* name : { "Text1", "Text2", "Text3", "Text4", "Text5" })
         QTest::newRow(name) << name;
 }
 
-void WindowThemeTest::fieldsKeepEveryBorderUnderTheWindowsStyle()
+void WindowThemeTest::fieldsKeepEveryBorderWhenAskedForTheWindowsStyle()
 {
     QFETCH(QString, field);
 
@@ -235,7 +219,8 @@ void WindowThemeTest::fieldsKeepEveryBorderUnderTheWindowsStyle()
     const auto restore = qScopeGuard([&] { QApplication::setStyle(desktopStyle); });
     const auto window = support::openWindow(calc::RegionalSettings::italian());
     auto* box = control<QLineEdit>(*window, field);
-    QCOMPARE(box->style()->name().toLower(), "windows");
+    QCOMPARE(QApplication::style()->name().toLower(), "windows");
+    QCOMPARE(box->style()->name().toLower(), "fusion");
     const QImage image = box->grab().toImage();
     const QRgb white = qRgb(255, 255, 255);
 
