@@ -108,7 +108,7 @@ constexpr Colour colour(Role role)
 /// The colour of a role for a disabled control.
 constexpr Colour disabledColour(Role role)
 {
-    const auto* found = std::ranges::find(disabledPalette, role, &RoleColour::role);
+    const auto found = std::ranges::find(disabledPalette, role, &RoleColour::role);
     return found == disabledPalette.end() ? colour(role) : found->colour;
 }
 

@@ -160,7 +160,7 @@ void WindowThemeTest::paletteIsTheDescriptions()
         bool known = false;
         const auto role = static_cast<QPalette::ColorRole>(roles.keyToValue(name, &known));
         QVERIFY2(known, name.constData());
-        const auto* disabled
+        const auto disabled
             = std::ranges::find(design::disabledPalette, entry.name, &design::RoleColour::name);
         const QColor expected[] = { qt(entry.colour), qt(entry.colour),
             qt(disabled == design::disabledPalette.end() ? entry.colour : disabled->colour) };
