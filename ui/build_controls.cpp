@@ -5,6 +5,7 @@
 #include "ui/button_keys.h"
 #include "ui/eliding_line_edit.h"
 #include "ui/frame.h"
+#include "ui/look.h"
 #include "ui/option_groups.h"
 #include "ui/outline.h"
 #include "ui/utf8.h"
@@ -50,14 +51,6 @@ constexpr auto buttonPlaces = std::to_array<Place<QPushButton>>({
     { design::find("Command5"), &Form1Controls::Command5 },
     { design::find("Command7"), &Form1Controls::Command7 },
 });
-constexpr auto labelPlaces = std::to_array<Place<QLabel>>({
-    { design::find("Label2"), &Form1Controls::Label2 },
-});
-constexpr auto outlinePlaces = std::to_array<Place<Outline>>({
-    { design::find("Shape1(1)"), &Form1Controls::Shape1_1 },
-    { design::find("Shape1(0)"), &Form1Controls::Shape1_0 },
-    { design::find("Shape3"),    &Form1Controls::Shape3 },
-});
 constexpr auto picturePlaces = std::to_array<Place<QLabel>>({
     { design::find("Image1"), &Form1Controls::Image1 },
 });
@@ -70,7 +63,6 @@ constexpr bool holdKind(const std::array<Place<Widget>, size>& table, Kind kind)
         table, [kind](const Place<Widget>& place) { return place.control->kind == kind; });
 }
 static_assert(holdKind(textBoxPlaces, Kind::TextBox) && holdKind(buttonPlaces, Kind::Button)
-        && holdKind(labelPlaces, Kind::Label) && holdKind(outlinePlaces, Kind::Outline)
         && holdKind(picturePlaces, Kind::Picture),
     "each member of the inventory holds a control of the design of the kind it was made for");
 
@@ -202,12 +194,13 @@ Form1Controls buildControls(QWidget* window, const calc::NumberText& numbers)
     Form1Controls c {};
     fill(c, textBoxPlaces, made);
     fill(c, buttonPlaces, made);
-    fill(c, labelPlaces, made);
-    fill(c, outlinePlaces, made);
     fill(c, picturePlaces, made);
     fill(c.voltageOptions, design::voltageGroup, made);
     fill(c.powerFactorOptions, design::powerFactorGroup, made);
     fill(c.systemOptions, design::systemGroup, made);
+    for (std::size_t i = 0; i < design::commandButtons.size(); ++i)
+        c.commandButtons[i] = { madeFor<QPushButton>(made, *design::commandButtons[i].button),
+            design::commandButtons[i].command };
 
     makeGroup(window, c.voltageOptions);
     makeGroup(window, c.powerFactorOptions);
@@ -215,21 +208,17 @@ Form1Controls buildControls(QWidget* window, const calc::NumberText& numbers)
     styleOptions(window, options);
     pressOnEnter(window, buttons);
 
-    QPalette powerPalette = c.Text2->palette();
-    powerPalette.setColor(QPalette::Base, QColor(192, 255, 192));
-    c.Text2->setPalette(powerPalette);
+    auto* powerField = madeFor<QLineEdit>(made, *design::powerField.field);
+    QPalette powerPalette = powerField->palette();
+    powerPalette.setColor(QPalette::Base, toQColor(design::powerField.background));
+    powerField->setPalette(powerPalette);
 
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setStyleHint(QFont::SansSerif);
-    verdana.setPointSizeF(8.25);
-    c.Label2->setFont(verdana);
-    c.Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* currentLabel = madeFor<QLabel>(made, *design::currentLabel.label);
+    currentLabel->setFont(toQFont(design::currentLabel.font));
+    currentLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    const QColor magenta(255, 0, 255);
-    c.Shape1_1->setLook(Outline::Corners::Rounded, magenta);
-    c.Shape1_0->setLook(Outline::Corners::Rounded, magenta);
-    // QPalette has no window-border role; Mid is the grey that frames use for their edges.
-    c.Shape3->setLook(Outline::Corners::Square, window->palette().color(QPalette::Mid));
+    for (const design::OutlineLook& look : design::outlines)
+        madeFor<Outline>(made, *look.outline)->setLook(look.corners, toQColor(look.line));
 
     c.Image1->setPixmap(bannerPixmap(window->devicePixelRatioF()));
 

@@ -12,8 +12,6 @@ class QRadioButton;
 
 namespace ui {
 
-class Outline;
-
 /// An option of the window and the choice it selects.
 template <typename Choice> struct OptionButton
 {
@@ -23,6 +21,13 @@ template <typename Choice> struct OptionButton
 
 template <typename Choice, std::size_t size>
 using OptionButtons = std::array<OptionButton<Choice>, size>;
+
+/// A button of the window and the command it runs.
+struct CommandButton
+{
+    QPushButton* button;
+    design::Command command;
+};
 
 /// The controls that the window and its builder use once they are made, by their names in the
 /// design; the window owns them all.
@@ -41,6 +46,8 @@ struct Form1Controls
     QPushButton* Command3; // Clear of the current field
     QPushButton* Command5; // Clear of the power field
     QPushButton* Command7; // Clear of the voltage-drop field
+    // The same buttons, in the order of design::commandButtons, each with its command.
+    std::array<CommandButton, design::commandButtons.size()> commandButtons;
 
     // Option10 to Option14 in Frame2, Option3 to Option9 inside Shape3, Option2 and Option1 in
     // Frame1.
@@ -49,10 +56,6 @@ struct Form1Controls
         powerFactorOptions;
     OptionButtons<calc::SystemKind, design::systemGroup.options.size()> systemOptions;
 
-    QLabel* Label2; // Corrente Ampere
-    Outline* Shape1_1; // around the power and current area
-    Outline* Shape1_0; // around the voltage-drop area
-    Outline* Shape3; // around the power-factor options
     QLabel* Image1; // banner
 
     /// The text box of a field: Text2 for calc::Field::Text2.

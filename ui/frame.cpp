@@ -1,5 +1,7 @@
 #include "ui/frame.h"
 
+#include "ui/look.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -15,7 +17,8 @@ void Frame::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     const int lineY = metrics.height() / 2;
-    painter.setPen(palette().color(QPalette::Mid));
+    painter.setPen(
+        QPen(palette().color(qtRole(design::frameEdge.colour)), design::frameEdge.width));
     painter.drawRect(QRect(0, lineY, width() - 1, height() - lineY - 1));
 
     const QRect titleArea(

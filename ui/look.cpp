@@ -1,38 +1,53 @@
 #include "ui/look.h"
 
+#include "ui/utf8.h"
+
 #include <QFontDatabase>
 
 namespace ui {
 
+QColor toQColor(design::Colour colour)
+{
+    return { colour.red, colour.green, colour.blue, colour.alpha };
+}
+
+QPalette::ColorRole qtRole(design::Role role)
+{
+    using design::Role;
+    switch (role) {
+    case Role::Window: return QPalette::Window;
+    case Role::WindowText: return QPalette::WindowText;
+    case Role::Base: return QPalette::Base;
+    case Role::AlternateBase: return QPalette::AlternateBase;
+    case Role::ToolTipBase: return QPalette::ToolTipBase;
+    case Role::ToolTipText: return QPalette::ToolTipText;
+    case Role::PlaceholderText: return QPalette::PlaceholderText;
+    case Role::Text: return QPalette::Text;
+    case Role::Button: return QPalette::Button;
+    case Role::ButtonText: return QPalette::ButtonText;
+    case Role::BrightText: return QPalette::BrightText;
+    case Role::Light: return QPalette::Light;
+    case Role::Midlight: return QPalette::Midlight;
+    case Role::Dark: return QPalette::Dark;
+    case Role::Mid: return QPalette::Mid;
+    case Role::Shadow: return QPalette::Shadow;
+    case Role::Highlight: return QPalette::Highlight;
+    case Role::HighlightedText: return QPalette::HighlightedText;
+    case Role::Link: return QPalette::Link;
+    case Role::LinkVisited: return QPalette::LinkVisited;
+    }
+    return QPalette::NoRole;
+}
+
 QPalette lightPalette()
 {
-    const QColor black(Qt::black);
-    const QColor white(Qt::white);
-    const QColor button(239, 239, 239);
-    // Window text, button, light, dark, mid, text, bright text, base, window: the constructor
-    // sets every role of the three groups, the ones not named derived from these. Light is a
-    // grey, not white: the Windows style draws the bottom and right edges of a field in Light
-    // and Window, which on the white window would leave them out.
-    QPalette palette(black, button, QColor(227, 227, 227), QColor(159, 159, 159),
-        QColor(184, 184, 184), black, white, white, white);
-    palette.setColor(QPalette::Midlight, QColor(233, 233, 233));
-    palette.setColor(QPalette::Shadow, QColor(118, 118, 118));
-    palette.setColor(QPalette::ButtonText, black);
-    palette.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
-    palette.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    palette.setColor(QPalette::HighlightedText, white);
-    palette.setColor(QPalette::Link, QColor(0, 0, 255));
-    palette.setColor(QPalette::LinkVisited, QColor(255, 0, 255));
-    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
-    palette.setColor(QPalette::ToolTipText, black);
-    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
-
-    const QColor disabledText(120, 120, 120);
-    for (const QPalette::ColorRole role :
-        { QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText })
-        palette.setColor(QPalette::Disabled, role, disabledText);
-    palette.setColor(QPalette::Disabled, QPalette::Base, button);
-    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
+    QPalette palette;
+    for (const design::RoleColour& entry : design::palette) {
+        palette.setColor(QPalette::Active, qtRole(entry.role), toQColor(entry.colour));
+        palette.setColor(QPalette::Inactive, qtRole(entry.role), toQColor(entry.colour));
+        palette.setColor(
+            QPalette::Disabled, qtRole(entry.role), toQColor(design::disabledColour(entry.role)));
+    }
     return palette;
 }
 
@@ -40,14 +55,26 @@ QFont dialogFont(const QFont& desktop)
 {
     QFont font = desktop;
     const QStringList installed = QFontDatabase::families();
-    for (const char* family : { "Liberation Sans", "Tahoma", "Segoe UI" }) {
-        if (installed.contains(QLatin1String(family))) {
-            font.setFamily(QString::fromLatin1(family));
+    for (const std::string_view family : design::dialogFont.families) {
+        if (installed.contains(fromUtf8(family))) {
+            font.setFamily(fromUtf8(family));
             break;
         }
     }
-    font.setPointSizeF(8);
+    font.setPointSizeF(design::dialogFont.points);
     return font;
+}
+
+QFont toQFont(const design::Font& font)
+{
+    QStringList families;
+    for (const std::string_view family : font.families)
+        families << fromUtf8(family);
+    QFont made;
+    made.setFamilies(families);
+    made.setStyleHint(QFont::SansSerif);
+    made.setPointSizeF(font.points);
+    return made;
 }
 
 } // namespace ui

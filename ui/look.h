@@ -1,17 +1,27 @@
 #pragma once
 
+#include "design/look.h"
+
+#include <QColor>
 #include <QFont>
 #include <QPalette>
 
 namespace ui {
 
-/// The window's own colours: white behind black texts, light grey buttons, a blue selection,
-/// with every role of every group set, so that no role of the desktop's palette shows through.
+QColor toQColor(design::Colour colour);
+
+/// Qt's role for a role of the design's palette.
+QPalette::ColorRole qtRole(design::Role role);
+
+/// The design's palette, with every role of every group set, so that no role of the desktop's
+/// palette shows through.
 QPalette lightPalette();
 
-/// The font the layout was drawn for: 8 points of the first installed of Liberation Sans,
-/// Tahoma and Segoe UI, families as narrow as Arial; `desktop`'s family at 8 points when none is
-/// installed.
+/// The design's dialog font: its size, and the first of its families that is installed;
+/// `desktop`'s family when none is.
 QFont dialogFont(const QFont& desktop);
+
+/// A font of the design: its families, the first of them found being used, at its size.
+QFont toQFont(const design::Font& font);
 
 } // namespace ui

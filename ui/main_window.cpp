@@ -58,12 +58,9 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     // Windows styles' bevel leaves "Calcola CDT" too little room for one line.
     keepFusionStyle(this);
 
-    connect(m_controls.Command1, &QPushButton::clicked, this, &MainWindow::computePower);
-    connect(m_controls.Command6, &QPushButton::clicked, this, &MainWindow::computeCurrent);
-    connect(m_controls.Command2, &QPushButton::clicked, this, &MainWindow::computeVoltageDrop);
-    connect(m_controls.Command3, &QPushButton::clicked, this, &MainWindow::clearCurrent);
-    connect(m_controls.Command5, &QPushButton::clicked, this, &MainWindow::clearPower);
-    connect(m_controls.Command7, &QPushButton::clicked, this, &MainWindow::clearVoltageDrop);
+    // Which button runs which command is the design's, as in the page.
+    for (const auto& [button, command] : m_controls.commandButtons)
+        connect(button, &QPushButton::clicked, this, runs(command));
 
     // Toggled, not clicked: a screen reader's Toggle action and setChecked click nothing.
     // showState checks only the state's own choices, so it is safe.
@@ -109,6 +106,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+MainWindow::Run MainWindow::runs(design::Command command)
+{
+    using design::Command;
+    switch (command) {
+    case Command::Ampere: return &MainWindow::computePower;
+    case Command::Corrente: return &MainWindow::computeCurrent;
+    case Command::Caduta: return &MainWindow::computeVoltageDrop;
+    case Command::ClearCurrent: return &MainWindow::clearCurrent;
+    case Command::ClearPower: return &MainWindow::clearPower;
+    case Command::ClearVoltageDrop: return &MainWindow::clearVoltageDrop;
+    }
+    return nullptr;
 }
 
 void MainWindow::computePower()

@@ -3,6 +3,7 @@
 #include "calc/calc_error.h"
 #include "calc/calc_state.h"
 #include "calc/number_text.h"
+#include "design/bindings.h"
 #include "ui/form1_controls.h"
 #include "ui/regional_settings.h"
 
@@ -29,6 +30,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Run = void (MainWindow::*)();
+
+    /// The member function that runs a command of the design.
+    static Run runs(design::Command command);
+
     void computePower();
     void computeCurrent();
     void computeVoltageDrop();

@@ -5,8 +5,8 @@
 namespace ui {
 
 namespace {
-constexpr qreal lineWidth = 2;
-constexpr qreal cornerRadius = 10;
+constexpr qreal lineWidth = design::outlineWidth;
+constexpr qreal cornerRadius = design::outlineCornerRadius;
 } // namespace
 
 Outline::Outline(QWidget* parent)
@@ -15,7 +15,7 @@ Outline::Outline(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Outline::setLook(Corners corners, const QColor& lineColor)
+void Outline::setLook(design::Corners corners, const QColor& lineColor)
 {
     m_corners = corners;
     m_lineColor = lineColor;
@@ -30,7 +30,7 @@ void Outline::paintEvent(QPaintEvent*)
     // A pen is centred on its path: inset by half the line so all of it lies inside.
     const QRectF path
         = QRectF(rect()).adjusted(lineWidth / 2, lineWidth / 2, -lineWidth / 2, -lineWidth / 2);
-    if (m_corners == Corners::Rounded) {
+    if (m_corners == design::Corners::Rounded) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.drawRoundedRect(path, cornerRadius, cornerRadius);
     } else {

@@ -1,14 +1,20 @@
-// Writes the web page's body and its desktop geometry from the window's description, so that the
-// page says and places exactly what the window does: `vornalt_page html` writes index.html,
-// `vornalt_page css` writes geometry.css, both to standard output.
+// Writes the web page's body, its look and its desktop geometry from the window's description, so
+// that the page says, draws and places exactly what the window does: `vornalt_page html` writes
+// index.html, `vornalt_page css` geometry.css, and `vornalt_page look` the description's look as
+// JSON for the page's tests, each to standard output.
 
 #include "calc/calc_state.h"
+#include "calc/utf8.h"
 #include "design/bindings.h"
 #include "design/controls.h"
+#include "design/look.h"
 #include "design/texts.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +24,27 @@ namespace {
 using design::Control;
 using design::Kind;
 
-// Stands for the decimal separator in tooltips; the page puts the user's own in its place, as
-// toText takes nothing else from the settings.
+// Marks the decimal separators in a tooltip written a second time, to find where they stand.
 constexpr std::string_view decimalMark = "\uE000";
+
+std::string hex(design::Colour colour)
+{
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string out = "#";
+    for (const int channel : { colour.red, colour.green, colour.blue })
+        out += { digits[channel / 16], digits[channel % 16] };
+    if (colour.alpha != 255)
+        out += { digits[colour.alpha / 16], digits[colour.alpha % 16] };
+    return out;
+}
+
+// A number as CSS and JSON write it: 8, 8.25.
+std::string number(double value)
+{
+    std::array<char, 32> text {};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    return { text.data(), written.ptr };
+}
 
 std::string escaped(std::string_view text)
 {
@@ -38,11 +62,41 @@ std::string escaped(std::string_view text)
     return out;
 }
 
+// A tooltip as written under Italian settings, which the page reads before its script runs, and
+// where its decimal separators stand, in UTF-16 code units as a script counts, for the script to
+// write the user's own: toText takes nothing else from the settings, and a comma of the words is
+// no separator ("k = 1,73 per Trifase, k = 1 per Monofase").
 std::string titleOf(const Control& control)
 {
-    static const calc::NumberText numbers(calc::RegionalSettings { std::string(decimalMark), "" });
-    const std::string tip = design::toolTip(control, numbers);
-    return tip.empty() ? std::string() : " title=\"" + escaped(tip) + "\"";
+    static const calc::NumberText italian(calc::RegionalSettings::italian());
+    static const calc::NumberText marked(calc::RegionalSettings { std::string(decimalMark), "" });
+    const std::string tip = design::toolTip(control, italian);
+    if (tip.empty())
+        return {};
+    const std::string markedTip = design::toolTip(control, marked);
+    std::string decimals;
+    std::string unmarked;
+    std::size_t units = 0;
+    for (std::string_view rest = markedTip; !rest.empty();) {
+        const calc::utf8::CodePoint c = calc::utf8::decode(rest);
+        if (rest.starts_with(decimalMark)) {
+            decimals += (decimals.empty() ? "" : " ") + std::to_string(units);
+            unmarked += italian.settings().decimalSeparator;
+        } else {
+            unmarked += rest.substr(0, c.length);
+        }
+        units += c.value >= 0x10000 && c.value != calc::utf8::invalid ? 2 : 1;
+        rest.remove_prefix(c.length);
+    }
+    if (unmarked != tip) {
+        std::fprintf(stderr,
+            "vornalt_page: the tooltip of %.*s differs by more than its decimal "
+            "separators between settings\n",
+            static_cast<int>(control.name.size()), control.name.data());
+        std::exit(1);
+    }
+    return " title=\"" + escaped(tip) + "\""
+        + (decimals.empty() ? "" : " data-decimals=\"" + decimals + "\"");
 }
 
 const design::FieldBox* boxOfTextBox(const Control& control)
@@ -166,7 +220,8 @@ void writeHtml()
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
 <meta name="color-scheme" content="only light">
-<meta name="theme-color" content="#ffffff">
+<meta name="theme-color" content=")"
+        + hex(design::colour(design::Role::Window)) + R"(">
 <meta name="description" content="Corrente, potenza e caduta di tensione per installatori elettrici">
 <title>)"
         + escaped(design::windowTitle) + R"(</title>
@@ -209,7 +264,60 @@ std::string selectorOf(const Control& control)
     return "[id=\"" + name + "\"]";
 }
 
-void writeCss()
+// "WindowText" as a custom property's name: "window-text".
+std::string kebab(std::string_view name)
+{
+    std::string out;
+    for (const char c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            if (!out.empty())
+                out += '-';
+            out += static_cast<char>(c - 'A' + 'a');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string fontFamilies(const design::Font& font)
+{
+    std::string css;
+    for (const std::string_view family : font.families)
+        css += "\"" + std::string(family) + "\", ";
+    return css + "sans-serif";
+}
+
+// The window's look as custom properties, for every width: the palette's roles, the fonts, the
+// power field, the outlines and the frames' edges, each under its name in the description.
+std::string lookCss()
+{
+    using design::toPixels;
+    std::string css = "/* The window's look, from its description. */\n:root {\n";
+    for (const design::RoleColour& entry : design::palette)
+        css += "  --palette-" + kebab(entry.name) + ": " + hex(entry.colour) + ";\n";
+    css += "  --font-family: " + fontFamilies(design::dialogFont)
+        + ";\n  --font-size: " + number(design::dialogFont.points)
+        + "pt;\n  --current-label-font-family: " + fontFamilies(design::currentLabel.font)
+        + ";\n  --current-label-font-size: " + number(design::currentLabel.font.points)
+        + "pt;\n  --power-field: " + hex(design::powerField.background)
+        + ";\n  --outline-width: " + std::to_string(design::outlineWidth)
+        + "px;\n  --frame-edge: " + hex(design::colour(design::frameEdge.colour))
+        + ";\n  --frame-edge-width: " + std::to_string(design::frameEdge.width)
+        + "px;\n  --pressed-button: " + hex(design::pressedButton)
+        + ";\n  --message-backdrop: " + hex(design::messageBackdrop) + ";\n  --design-width: "
+        + std::to_string(toPixels(design::clientArea.width)) + "px;\n  --design-height: "
+        + std::to_string(toPixels(design::clientArea.height)) + "px;\n}\n";
+    // A border's radius is its outer edge's; the window's arcs run along the line's middle.
+    const double rounded = design::outlineCornerRadius + design::outlineWidth / 2.0;
+    for (const design::OutlineLook& look : design::outlines)
+        css += "[id=\"" + std::string(look.outline->name)
+            + "\"] { --outline-color: " + hex(look.line) + "; --outline-radius: "
+            + (look.corners == design::Corners::Rounded ? number(rounded) : "0") + "px; }\n";
+    return css;
+}
+
+std::string geometryCss()
 {
     using design::toPixels;
     // A touch screen gets the column of vornalt.css whatever its width, for fingers.
@@ -226,7 +334,62 @@ void writeCss()
             + std::to_string(toPixels(r.top)) + "px; width: " + std::to_string(toPixels(r.width))
             + "px; height: " + std::to_string(toPixels(r.height)) + "px; }\n";
     }
-    std::fputs((css + "}\n").c_str(), stdout);
+    return css + "}\n";
+}
+
+void writeCss()
+{
+    std::fputs((lookCss() + geometryCss()).c_str(), stdout);
+}
+
+std::string jsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string jsonFont(const design::Font& font)
+{
+    std::string families;
+    for (const std::string_view family : font.families)
+        families += (families.empty() ? "" : ", ") + jsonString(family);
+    return "{ \"families\": [" + families + "], \"points\": " + number(font.points) + " }";
+}
+
+// The description's look as it stands there, by its own names, for the tests to compare the
+// page's drawing with.
+void writeLook()
+{
+    std::string json = "{\n  \"palette\": {";
+    for (const design::RoleColour& entry : design::palette)
+        json += (&entry == design::palette.data() ? " " : ", ") + jsonString(entry.name) + ": "
+            + jsonString(hex(entry.colour));
+    json += " },\n  \"dialogFont\": " + jsonFont(design::dialogFont)
+        + ",\n  \"currentLabel\": { \"id\": " + jsonString(design::currentLabel.label->name)
+        + ", \"font\": " + jsonFont(design::currentLabel.font) + " },\n  \"powerField\": { \"id\": "
+        + jsonString(design::powerField.field->name) + ", \"background\": "
+        + jsonString(hex(design::powerField.background)) + " },\n  \"outlines\": [";
+    for (const design::OutlineLook& look : design::outlines)
+        json += std::string(&look == design::outlines.data() ? " " : ", ")
+            + "{ \"id\": " + jsonString(look.outline->name)
+            + ", \"rounded\": " + (look.corners == design::Corners::Rounded ? "true" : "false")
+            + ", \"line\": " + jsonString(hex(look.line)) + " }";
+    json += " ],\n  \"outlineWidth\": " + std::to_string(design::outlineWidth)
+        + ",\n  \"outlineCornerRadius\": " + std::to_string(design::outlineCornerRadius)
+        + ",\n  \"frameEdge\": { \"colour\": "
+        + jsonString(hex(design::colour(design::frameEdge.colour)))
+        + ", \"width\": " + std::to_string(design::frameEdge.width)
+        + " },\n  \"pressedButton\": " + jsonString(hex(design::pressedButton))
+        + ",\n  \"messageBackdrop\": " + jsonString(hex(design::messageBackdrop))
+        + ",\n  \"width\": " + std::to_string(design::toPixels(design::clientArea.width))
+        + ",\n  \"height\": " + std::to_string(design::toPixels(design::clientArea.height))
+        + "\n}\n";
+    std::fputs(json.c_str(), stdout);
 }
 
 } // namespace
@@ -238,8 +401,10 @@ int main(int argc, char** argv)
         writeHtml();
     else if (what == "css")
         writeCss();
+    else if (what == "look")
+        writeLook();
     else {
-        std::fputs("usage: vornalt_page html|css\n", stderr);
+        std::fputs("usage: vornalt_page html|css|look\n", stderr);
         return 2;
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

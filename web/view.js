@@ -156,13 +156,22 @@ export function closesFailure() {
 }
 
 /**
- * Writes the user's decimal separator into the tooltips, where the page was built with a mark.
+ * Writes the user's decimal separator into the tooltips, which the page holds as written under
+ * Italian settings, at the places their `data-decimals` give (offsets in the title, ascending):
+ * "k = 1,73 per Trifase, k = 1 per Monofase" has one separator and two commas.
  * @param {string} decimalSeparator
  */
 export function writeToolTips(decimalSeparator) {
-  for (const control of document.querySelectorAll('[title]')) {
-    control.setAttribute('title', control.getAttribute('title')?.replaceAll('\uE000',
-      decimalSeparator) ?? '');
+  for (const control of document.querySelectorAll('[data-decimals]')) {
+    const title = control.getAttribute('title') ?? '';
+    const offsets = (control.getAttribute('data-decimals') ?? '').split(' ').map(Number);
+    let written = '';
+    let from = 0;
+    for (const offset of offsets) {
+      written += title.slice(from, offset) + decimalSeparator;
+      from = offset + 1;
+    }
+    control.setAttribute('title', written + title.slice(from));
   }
 }
 

@@ -1,9 +1,14 @@
 #include "tests/support/contrast.h"
 #include "tests/support/window_driver.h"
 
+#include "design/look.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -24,6 +29,8 @@ class WindowThemeTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void paletteIsTheDescriptions();
+    void controlsDrawTheDescriptionsLook();
     void textsReadOnADarkDesktop();
     void selectedTextReadsAfterAFailure();
     void messageBoxesFollowTheDesktop();
@@ -119,6 +126,97 @@ void WindowThemeTest::init()
 void WindowThemeTest::cleanup()
 {
     QApplication::setPalette(m_desktop);
+}
+
+// Each role by its name in the description, through Qt's own names for its roles, in every
+// group, on the window and on a field that inherits it.
+void WindowThemeTest::paletteIsTheDescriptions()
+{
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    const QPalette shown = window->palette();
+    const QPalette field = control<QLineEdit>(*window, "Text3")->palette();
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    const auto qt = [](design::Colour c) { return QColor(c.red, c.green, c.blue, c.alpha); };
+    QStringList wrong;
+    for (const design::RoleColour& entry : design::palette) {
+        const QByteArray name(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+        bool known = false;
+        const auto role = static_cast<QPalette::ColorRole>(roles.keyToValue(name, &known));
+        QVERIFY2(known, name.constData());
+        const auto disabled
+            = std::ranges::find(design::disabledPalette, entry.name, &design::RoleColour::name);
+        const QColor expected[] = { qt(entry.colour), qt(entry.colour),
+            qt(disabled == design::disabledPalette.end() ? entry.colour : disabled->colour) };
+        const QPalette::ColorGroup groups[]
+            = { QPalette::Active, QPalette::Inactive, QPalette::Disabled };
+        for (int g = 0; g < 3; ++g) {
+            for (const QPalette* palette : { &shown, &field }) {
+                if (palette->color(groups[g], role) != expected[g])
+                    wrong << QString("%1, %2 group: %3, not %4")
+                                 .arg(name.constData())
+                                 .arg(QStringList { "Active", "Inactive", "Disabled" }[g])
+                                 .arg(palette->color(groups[g], role).name(QColor::HexArgb),
+                                     expected[g].name(QColor::HexArgb));
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+}
+
+// The power field's background, the outlines' colours, widths and corners, the frames' edges
+// and the fonts, read from the window's picture and its widgets.
+void WindowThemeTest::controlsDrawTheDescriptionsLook()
+{
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    const QImage image = window->grab().toImage();
+    const auto colourAt = [&](QPoint at) { return QColor(image.pixel(at)).name(QColor::HexRgb); };
+    const auto name = [](design::Colour c) { return QColor(c.red, c.green, c.blue).name(); };
+    const auto widget = [&](const design::Control* c) {
+        return control<QWidget>(*window, support::fromUtf8(c->name));
+    };
+
+    // Its right end, where no text stands.
+    const QRect power = widget(design::powerField.field)->geometry();
+    QCOMPARE(
+        colourAt({ power.right() - 4, power.center().y() }), name(design::powerField.background));
+
+    for (const design::OutlineLook& look : design::outlines) {
+        const QRect r = widget(look.outline)->geometry();
+        const QString line = name(look.line);
+        const int y = r.center().y();
+        for (int i = 0; i < design::outlineWidth; ++i) {
+            QCOMPARE(colourAt({ r.left() + i, y }), line);
+            QCOMPARE(colourAt({ r.right() - i, y }), line);
+        }
+        QVERIFY(colourAt({ r.left() + design::outlineWidth, y }) != line);
+        // A rounded corner leaves the rectangle's corner out; a square one draws it.
+        QCOMPARE(colourAt(r.topLeft()) == line, look.corners == design::Corners::Square);
+    }
+
+    for (const char* frame : { "Frame1", "Frame2" }) {
+        const auto* box = control<QWidget>(*window, frame);
+        const QPoint left = box->mapTo(window.get(), QPoint(0, box->height() / 2));
+        QCOMPARE(colourAt(left), name(design::colour(design::frameEdge.colour)));
+        QVERIFY(colourAt(left + QPoint(design::frameEdge.width, 0))
+            != name(design::colour(design::frameEdge.colour)));
+    }
+
+    // The dialog font is the first of the description's families that is installed.
+    const QStringList installed = QFontDatabase::families();
+    const auto first = std::ranges::find_if(design::dialogFont.families,
+        [&](std::string_view family) { return installed.contains(support::fromUtf8(family)); });
+    QVERIFY(first != design::dialogFont.families.end());
+    for (const char* name : { "Text3", "Command1", "Label3", "Option1", "Frame1" }) {
+        const QFont font = control<QWidget>(*window, name)->font();
+        QCOMPARE(QFontInfo(font).family(), support::fromUtf8(*first));
+        QCOMPARE(font.pointSizeF(), design::dialogFont.points);
+    }
+    const QFont current = widget(design::currentLabel.label)->font();
+    QStringList families;
+    for (const std::string_view family : design::currentLabel.font.families)
+        families << support::fromUtf8(family);
+    QCOMPARE(current.families(), families);
+    QCOMPARE(current.pointSizeF(), design::currentLabel.font.points);
 }
 
 // WCAG AA asks 4.5:1 between a text and what lies behind it.

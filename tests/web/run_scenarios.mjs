@@ -191,12 +191,26 @@ describe(`${engineName}: layout`, () => {
 });
 
 describe(`${engineName}: safety and accessibility`, () => {
+  // The page as served reads as under Italian settings before its script runs; the script
+  // writes the user's separator in place of the decimal commas alone.
   test('the tooltips write k and the resistivity as the settings do', async () => {
-    const tab = await tabFor('en-US');
-    await tab.open(`${server.origin}/`, sizes.desktop);
-    const title = await tab.evaluate(`document.getElementById('Command2').title`);
-    assert.match(title, /R = 0\.022 Ω·mm²\/m/);
-    assert.match(title, /k = 1\.73 per Trifase, k = 1 per Monofase/);
+    const factors = (/** @type {string} */ point) =>
+      `k = 1${point}73 per Trifase, k = 1 per Monofase`;
+    for (const [locale, point] of [['it-IT', ','], ['en-US', '.'], ['ar-EG', '\u066B']]) {
+      const tab = await tabFor(locale);
+      await tab.open(`${server.origin}/`, sizes.desktop);
+      const titles = await tab.evaluate(`fetch('/').then((r) => r.text()).then((html) => {
+        const served = new DOMParser().parseFromString(html, 'text/html');
+        const titles = (d) => ['Command1', 'Command2'].map((id) => d.getElementById(id).title);
+        return { served: titles(served), shown: titles(document) };
+      })`);
+      const expected = (/** @type {string} */ p) => [
+        `Potenza Watt = Tensione × Corrente Ampere × Cosfi × k\n${factors(p)}`,
+        `CDT percentuale = 100 × k × Corrente Ampere × R ÷ Tensione\nR = 0${p}022 Ω·mm²/m × `
+          + `Lunghezza linea ÷ Sezione linea mmq\n${factors(p)}; il Cosfi non entra nel calcolo`,
+      ];
+      assert.deepEqual(titles, { served: expected(','), shown: expected(point) }, locale);
+    }
   });
 
   test('every request stays on the site\'s origin, and nothing is stored', async () => {
