@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, ResultOriginTest,
             after(current, { type(Text3, "2"), type(Text2, "500") }), {}, {} },
         OriginCase {
             "corrente, current cleared", after(current, { clear(Text3), select(V400) }), {}, {} },
+        OriginCase { "corrente of 0 W, its Clear writing the same 0 ends the result",
+            { type(Text2, "0"), run(Corrente), clear(Text3), select(V400) }, {}, {} },
         OriginCase { "corrente, current changed unreported: not the text written",
             after(current, { overwrite(Text3, "3"), select(V400) }), {}, {} },
         OriginCase { "corrente run again after its current was typed over, then 400 V",
