@@ -259,6 +259,9 @@ describe(`${engineName}: safety and accessibility`, () => {
     test(`axe-core finds no violation at ${width} width, the dialog open`, async () => {
       const tab = await tabFor('it-IT');
       await tab.open(`${server.origin}/`, sizes[width]);
+      // The current worked out for 460 W is out of date once the power is "x".
+      await run(tab, ['type', 'Text2', '460']);
+      await run(tab, ['click', 'Command6']);
       await run(tab, ['type', 'Text2', 'x']);
       await run(tab, ['click', 'Command6']);
       await tab.evaluate(`(() => { ${axeSource}
