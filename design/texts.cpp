@@ -101,6 +101,16 @@ std::string fieldToolTip(calc::Field field)
     return {};
 }
 
+Command commandOf(calc::Operation operation)
+{
+    switch (operation) {
+    case calc::Operation::Corrente: return Command::Corrente;
+    case calc::Operation::Ampere: return Command::Ampere;
+    case calc::Operation::Caduta: return Command::Caduta;
+    }
+    return Command::Corrente;
+}
+
 } // namespace
 
 std::string toolTip(const Control& control, const calc::NumberText& numbers)
@@ -125,6 +135,12 @@ std::string accessibleDescription(const Control& control)
 {
     const CommandButton* entry = commandOf(control);
     return entry ? whatClears(entry->command) : std::string();
+}
+
+std::string outOfDateDescription(calc::Operation operation)
+{
+    return join({ "Calcolato con dati diversi da quelli attuali: premere di nuovo «",
+        commandButton(commandOf(operation)).button->caption, "»." });
 }
 
 } // namespace design

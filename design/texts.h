@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/number_text.h"
+#include "calc/result_origin.h"
 #include "design/controls.h"
 
 #include <string>
@@ -24,5 +25,10 @@ std::string_view accessibleName(const Control& control);
 /// What assistive technology reads after the name: for each "Clear" the field it resets
 /// ("Riporta a 0 Potenza Watt" for Command5); empty for the other controls.
 std::string accessibleDescription(const Control& control);
+
+/// What a result field says while its result is out of date, as its tooltip and its accessible
+/// description: the button that wrote it, to press again. For corrente "Calcolato con dati
+/// diversi da quelli attuali: premere di nuovo «Calcola Corrente».".
+std::string outOfDateDescription(calc::Operation operation);
 
 } // namespace design

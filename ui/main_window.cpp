@@ -4,10 +4,12 @@
 #include "design/bindings.h"
 #include "design/controls.h"
 #include "design/failure_message.h"
+#include "design/texts.h"
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/build_controls.h"
 #include "ui/look.h"
+#include "ui/out_of_date.h"
 #include "ui/utf8.h"
 #include "ui/window_style.h"
 
@@ -67,8 +69,10 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     const auto follow = [this](const auto& options, auto selection) {
         for (const auto& [button, choice] : options) {
             connect(button, &QRadioButton::toggled, this, [this, selection, choice](bool checked) {
-                if (checked)
+                if (checked) {
                     m_state.*selection = choice;
+                    showOrigins();
+                }
             });
         }
     };
@@ -79,10 +83,16 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     for (const design::FieldBox& box : design::fieldBoxes) {
         QLineEdit* textBox = m_controls.textBox(box.field);
         // textChanged, not textEdited: accessibility tools and on-screen keyboards set the text
-        // without an edit signal. showState writes only the state's own texts, so it is safe.
+        // without an edit signal. showState writes only the state's own texts, so a text that
+        // differs from the state's is the user's, over any result the field held.
         connect(
             textBox, &QLineEdit::textChanged, this, [this, field = box.field](const QString& text) {
-                m_state.text(field) = text.toStdString();
+                std::string typed = text.toStdString();
+                if (typed == m_state.text(field))
+                    return;
+                m_state.text(field) = std::move(typed);
+                m_origins.replaced(field);
+                showOrigins();
             });
         textBox->installEventFilter(this);
     }
@@ -124,39 +134,44 @@ MainWindow::Run MainWindow::runs(design::Command command)
 
 void MainWindow::computePower()
 {
-    finish(calc::ampere(m_state, m_numbers));
+    finish(calc::Operation::Ampere);
 }
 
 void MainWindow::computeCurrent()
 {
-    finish(calc::corrente(m_state, m_numbers));
+    finish(calc::Operation::Corrente);
 }
 
 void MainWindow::computeVoltageDrop()
 {
-    finish(calc::caduta(m_state, m_numbers));
+    finish(calc::Operation::Caduta);
 }
 
 void MainWindow::clearCurrent()
 {
     calc::clearCurrent(m_state);
+    m_origins.replaced(calc::Field::Text3);
     showState();
 }
 
 void MainWindow::clearPower()
 {
     calc::clearPower(m_state);
+    m_origins.replaced(calc::Field::Text2);
     showState();
 }
 
 void MainWindow::clearVoltageDrop()
 {
     calc::clearVoltageDrop(m_state);
+    m_origins.replaced(calc::Field::Text1);
     showState();
 }
 
-void MainWindow::finish(const std::expected<void, calc::CalcError>& result)
+void MainWindow::finish(calc::Operation operation)
 {
+    const calc::CommandResult result = calc::run(operation, m_state, m_numbers);
+    m_origins.ran(operation, m_state, result);
     // Shown also after a failure: corrente has emptied Text1 before it stopped.
     showState();
     if (!result)
@@ -178,6 +193,21 @@ void MainWindow::showState()
     check(m_controls.systemOptions, m_state.systemKind);
     check(m_controls.voltageOptions, m_state.voltageChoice);
     check(m_controls.powerFactorOptions, m_state.powerFactorChoice);
+    showOrigins();
+}
+
+void MainWindow::showOrigins()
+{
+    for (const calc::Operation operation :
+        { calc::Operation::Corrente, calc::Operation::Ampere, calc::Operation::Caduta }) {
+        const calc::Field field = calc::resultField(operation);
+        const design::Control& textBox = *design::fieldBox(field).textBox;
+        const bool outOfDate = m_origins.outOfDate(field, m_state);
+        const QString says = fromUtf8(design::outOfDateDescription(operation));
+        showOutOfDate(m_controls.textBox(field), outOfDate,
+            outOfDate ? says : fromUtf8(design::toolTip(textBox, m_numbers)),
+            outOfDate ? says : fromUtf8(design::accessibleDescription(textBox)));
+    }
 }
 
 void MainWindow::report(const calc::CalcError& error)

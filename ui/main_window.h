@@ -3,13 +3,12 @@
 #include "calc/calc_error.h"
 #include "calc/calc_state.h"
 #include "calc/number_text.h"
+#include "calc/result_origin.h"
 #include "design/bindings.h"
 #include "ui/form1_controls.h"
 #include "ui/regional_settings.h"
 
 #include <QWidget>
-
-#include <expected>
 
 namespace ui {
 
@@ -42,11 +41,13 @@ private:
     void clearPower();
     void clearVoltageDrop();
 
-    void finish(const std::expected<void, calc::CalcError>& result);
+    void finish(calc::Operation operation);
     void showState();
+    void showOrigins();
     void report(const calc::CalcError& error);
 
     calc::CalcState m_state;
+    calc::ResultOrigins m_origins;
     calc::NumberText m_numbers;
     Form1Controls m_controls;
 };

@@ -33,6 +33,7 @@
  * @property {(option: number) => number} vornalt_select
  * @property {(command: number) => number} vornalt_run
  * @property {() => number} vornalt_message
+ * @property {(field: number) => number} vornalt_out_of_date
  */
 
 // The module writes nothing and opens nothing: the three system calls it links are answered
@@ -118,6 +119,16 @@ export class Core {
     if (result < 0) throw new RangeError(`no command Command${command}`);
     if (result === 0) return null;
     return { field: result, message: this.take(this.exports.vornalt_message()) };
+  }
+
+  /**
+   * What Text<n> says while its result was worked out from other texts or options than the
+   * core was last handed, naming the button to press again; '' while it is current or holds
+   * no result.
+   * @param {number} field
+   */
+  outOfDate(field) {
+    return this.take(this.exports.vornalt_out_of_date(field));
   }
 }
 

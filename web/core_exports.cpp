@@ -1,8 +1,10 @@
 #include "web/core_exports.h"
 
 #include "calc/calculations.h"
+#include "calc/result_origin.h"
 #include "design/bindings.h"
 #include "design/failure_message.h"
+#include "design/texts.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +28,7 @@ char buffer[bufferSize];
 struct Calculator
 {
     calc::CalcState state;
+    calc::ResultOrigins origins;
     calc::NumberText numbers { calc::RegionalSettings::italian() };
     std::string message;
 };
@@ -117,16 +120,27 @@ std::optional<calc::RegionalSettings> parseSettings(std::string_view text)
         *minimumDigits };
 }
 
-calc::CommandResult run(
-    design::Command command, calc::CalcState& state, const calc::NumberText& numbers)
+calc::CommandResult run(design::Command command, Calculator& calculator)
 {
+    const auto compute = [&calculator](calc::Operation operation) {
+        const calc::CommandResult result
+            = calc::run(operation, calculator.state, calculator.numbers);
+        calculator.origins.ran(operation, calculator.state, result);
+        return result;
+    };
+    const auto clear = [&calculator](void (*reset)(calc::CalcState&), calc::Field field) {
+        reset(calculator.state);
+        calculator.origins.replaced(field);
+        return calc::CommandResult();
+    };
     switch (command) {
-    case design::Command::Ampere: return calc::ampere(state, numbers);
-    case design::Command::Corrente: return calc::corrente(state, numbers);
-    case design::Command::Caduta: return calc::caduta(state, numbers);
-    case design::Command::ClearCurrent: calc::clearCurrent(state); break;
-    case design::Command::ClearPower: calc::clearPower(state); break;
-    case design::Command::ClearVoltageDrop: calc::clearVoltageDrop(state); break;
+    case design::Command::Ampere: return compute(calc::Operation::Ampere);
+    case design::Command::Corrente: return compute(calc::Operation::Corrente);
+    case design::Command::Caduta: return compute(calc::Operation::Caduta);
+    case design::Command::ClearCurrent: return clear(calc::clearCurrent, calc::Field::Text3);
+    case design::Command::ClearPower: return clear(calc::clearPower, calc::Field::Text2);
+    case design::Command::ClearVoltageDrop:
+        return clear(calc::clearVoltageDrop, calc::Field::Text1);
     }
     return {};
 }
@@ -159,6 +173,7 @@ std::int32_t vornalt_set_settings(std::uint32_t length)
 void vornalt_reset()
 {
     calculator.state = {};
+    calculator.origins = {};
     calculator.message.clear();
 }
 
@@ -167,7 +182,11 @@ std::int32_t vornalt_set_text(std::int32_t field, std::uint32_t length)
     const design::FieldBox* box = fieldBox(field);
     if (!box || length > bufferSize)
         return -1;
-    calculator.state.text(box->field) = bufferText(length);
+    std::string& text = calculator.state.text(box->field);
+    if (text != bufferText(length)) {
+        text = bufferText(length);
+        calculator.origins.replaced(box->field);
+    }
     return 0;
 }
 
@@ -195,7 +214,7 @@ std::int32_t vornalt_run(std::int32_t command)
         });
     if (button == design::commandButtons.end())
         return -1;
-    const calc::CommandResult result = run(button->command, calculator.state, calculator.numbers);
+    const calc::CommandResult result = run(button->command, calculator);
     if (result)
         return 0;
     const calc::CalcError& error = result.error();
@@ -211,5 +230,14 @@ std::int32_t vornalt_run(std::int32_t command)
 std::uint32_t vornalt_message()
 {
     return toBuffer(calculator.message);
+}
+
+std::uint32_t vornalt_out_of_date(std::int32_t field)
+{
+    const design::FieldBox* box = fieldBox(field);
+    if (!box || !calculator.origins.outOfDate(box->field, calculator.state))
+        return 0;
+    const auto operation = calculator.origins.origin(box->field, calculator.state);
+    return operation ? toBuffer(design::outOfDateDescription(*operation)) : 0;
 }
 }

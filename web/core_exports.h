@@ -28,8 +28,9 @@ std::int32_t vornalt_set_settings(std::uint32_t length);
 /// Brings the calculator back to its initial state; the settings stay.
 void vornalt_reset();
 
-/// Sets Text<field> (1 to 5) to the buffer's first `length` bytes. Returns 0; -1 for no such
-/// field or a length beyond the buffer, and the field stays as it was.
+/// Sets Text<field> (1 to 5) to the buffer's first `length` bytes. A text other than the
+/// field's is the user's: a result the field held ends there. Returns 0; -1 for no such field or
+/// a length beyond the buffer, and the field stays as it was.
 std::int32_t vornalt_set_text(std::int32_t field, std::uint32_t length);
 
 /// Writes Text<field> into the buffer and returns its length; 0 for no such field.
@@ -46,4 +47,10 @@ std::int32_t vornalt_run(std::int32_t command);
 /// Writes into the buffer the window's message for the failure of the last run, and returns its
 /// length; 0 when the last run did not fail.
 std::uint32_t vornalt_message();
+
+/// Writes into the buffer what Text<field> says while it holds a result worked out from other
+/// texts or options than the calculator holds now, and returns its length: for Text3 after
+/// Command6 and a new power «Calcolato con dati diversi da quelli attuali: premere di nuovo
+/// «Calcola Corrente».». 0 while its result is current, when it holds none, or for no such field.
+std::uint32_t vornalt_out_of_date(std::int32_t field);
 }

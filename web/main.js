@@ -12,15 +12,29 @@ view.keypadTypes(forms.decimalSeparator);
 view.closesFailure();
 view.elides();
 
-// The page's controls hold the state between commands; a command reads all of it.
+// The page's controls hold the state between commands. The core is handed all of it before a
+// command, which reads it, and after every change, so that it tells which results no longer
+// match it.
+const handOver = () => {
+  for (const field of view.fields) core.setText(field, view.textBox(field).value);
+  for (const option of view.options) if (view.option(option).checked) core.select(option);
+};
+const showOutOfDate = () => view.showOutOfDate((field) => core.outOfDate(field));
+
 for (const command of view.commands) {
   view.button(command).addEventListener('click', () => {
-    for (const field of view.fields) core.setText(field, view.textBox(field).value);
-    for (const option of view.options) if (view.option(option).checked) core.select(option);
+    handOver();
     const failure = core.run(command);
     view.showTexts((field) => core.text(field));
+    showOutOfDate();
     if (failure) view.showFailure(failure);
     else view.announce(command);
+  });
+}
+for (const type of ['input', 'change']) {
+  document.addEventListener(type, () => {
+    handOver();
+    showOutOfDate();
   });
 }
 

@@ -117,6 +117,35 @@ export function showTexts(textOf) {
   }
 }
 
+// The tooltip each field had from the page, put back once its result is current again.
+/** @type {Map<number, string | null>} */
+const ownTitles = new Map();
+
+/**
+ * Shows each field's result current, or out of date: its text kept, in grey, with what
+ * `saysOf` gives ('' for a current result or none) as its tooltip and accessible description.
+ * @param {(field: number) => string} saysOf
+ */
+export function showOutOfDate(saysOf) {
+  for (const field of fields) {
+    const box = textBox(field);
+    const says = saysOf(field);
+    box.classList.toggle('out-of-date', says !== '');
+    elided(field).classList.toggle('out-of-date', says !== '');
+    if (says) {
+      if (!ownTitles.has(field)) ownTitles.set(field, box.getAttribute('title'));
+      box.title = says;
+      box.setAttribute('aria-description', says);
+    } else if (ownTitles.has(field)) {
+      const own = ownTitles.get(field);
+      if (own === null || own === undefined) box.removeAttribute('title');
+      else box.title = own;
+      box.removeAttribute('aria-description');
+      ownTitles.delete(field);
+    }
+  }
+}
+
 /**
  * Tells a screen reader, politely, the text a command has just written.
  * @param {number} command

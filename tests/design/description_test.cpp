@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -64,4 +65,15 @@ TEST(Description, GivesAccessibleNamesAndDescriptions)
     EXPECT_EQ(design::accessibleDescription(command5), "Riporta a 0 Potenza Watt");
     EXPECT_EQ(design::accessibleDescription(*design::find("Command1")), "");
     EXPECT_EQ(design::accessibleDescription(text2), "");
+}
+
+// An out-of-date result names the button that wrote it, to be pressed again.
+TEST(Description, SaysWhichButtonRenewsAnOutOfDateResult)
+{
+    using enum calc::Operation;
+    const std::string_view start
+        = "Calcolato con dati diversi da quelli attuali: premere di nuovo ";
+    EXPECT_EQ(design::outOfDateDescription(Corrente), std::string(start) + "«Calcola Corrente».");
+    EXPECT_EQ(design::outOfDateDescription(Ampere), std::string(start) + "«Calcola Potenza».");
+    EXPECT_EQ(design::outOfDateDescription(Caduta), std::string(start) + "«Calcola CDT».");
 }

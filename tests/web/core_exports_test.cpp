@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -387,6 +389,87 @@ TEST_F(CoreExports, ResultsChainThroughTheFields)
     setText(5, "2,5");
     ASSERT_EQ(vornalt_run(2), 0);
     EXPECT_EQ(text(1), "0,382608695652174");
+}
+
+// What the page hands the module on each input, and which fields then say that their result
+// is out of date, with the button named. The page hands every field's text each time: a text
+// handed again unchanged is no edit.
+struct OutOfDateRow
+{
+    const char* name;
+    std::vector<std::string_view>
+        steps; // "Text2=460" sets a text, "Option1" selects, "Command6" runs
+    std::map<int, std::string_view> stale; // field -> the button named
+};
+
+void PrintTo(const OutOfDateRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class OutOfDate : public CoreExports, public testing::WithParamInterface<OutOfDateRow>
+{
+};
+
+int numberAfter(std::string_view step, std::string_view prefix)
+{
+    return std::stoi(std::string(step.substr(prefix.size())));
+}
+
+TEST_P(OutOfDate, SayWhichResultsNoLongerMatchTheirData)
+{
+    for (const std::string_view step : GetParam().steps) {
+        if (const auto equals = step.find('='); equals != std::string_view::npos)
+            setText(numberAfter(step.substr(0, equals), "Text"), step.substr(equals + 1));
+        else if (step.starts_with("Option"))
+            ASSERT_EQ(vornalt_select(numberAfter(step, "Option")), 0) << step;
+        else
+            vornalt_run(numberAfter(step, "Command"));
+    }
+    for (int field = 0; field <= 6; ++field) {
+        const auto stale = GetParam().stale.find(field);
+        const std::string says = stale == GetParam().stale.end()
+            ? std::string()
+            : "Calcolato con dati diversi da quelli attuali: premere di nuovo «"
+                + std::string(stale->second) + "».";
+        EXPECT_EQ(fromBuffer(vornalt_out_of_date(field)), says) << "Text" << field;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(AfterEachCommand, OutOfDate, testing::Values(
+    OutOfDateRow { "CurrentThen400V", { "Text2=460", "Command6", "Option10" },
+        { { 3, "Calcola Corrente" } } },
+    OutOfDateRow { "CurrentThen400VAndBack", { "Text2=460", "Command6", "Option10", "Option11" },
+        {} },
+    OutOfDateRow { "CurrentHandedBackUnchanged",
+        { "Text2=460", "Option1", "Command6", "Text3=2", "Text2=460", "Option10" },
+        { { 3, "Calcola Corrente" } } },
+    OutOfDateRow { "CurrentTypedOver", { "Text2=460", "Command6", "Text3=5", "Option10" }, {} },
+    OutOfDateRow { "PowerThenCurrentTyped", { "Text3=2", "Command1", "Text3=3" },
+        { { 2, "Calcola Potenza" } } },
+    OutOfDateRow { "DropThenCosfi", { "Text3=2", "Command2", "Option9" }, {} },
+    OutOfDateRow { "DropThenSection", { "Text3=2", "Command2", "Text5=4" },
+        { { 1, "Calcola CDT" } } },
+    OutOfDateRow { "PowerAndDropThenClearOfTheCurrent",
+        { "Text3=2", "Command1", "Command2", "Command3" },
+        { { 1, "Calcola CDT" }, { 2, "Calcola Potenza" } } },
+    OutOfDateRow { "ClearOfThePowerEndsItsResult", { "Text3=2", "Command1", "Command5",
+        "Option10" }, {} },
+    OutOfDateRow { "CurrentAgainEmptiesTheDrop",
+        { "Text2=460", "Command6", "Command2", "Option10", "Command6" }, {} },
+    OutOfDateRow { "FailedRunRecordsNothing", { "Text2=460", "Command6", "Text2=x", "Command6" },
+        { { 3, "Calcola Corrente" } } }),
+    [](const testing::TestParamInfo<OutOfDateRow>& info) { return info.param.name; });
+// clang-format on
+
+// Corrente of the initial 0 W writes the initial 0 A: only the reset tells that it is no result.
+TEST_F(CoreExports, ResetForgetsTheResults)
+{
+    ASSERT_EQ(vornalt_run(6), 0);
+    vornalt_reset();
+    ASSERT_EQ(vornalt_select(10), 0);
+    EXPECT_EQ(vornalt_out_of_date(3), 0u);
 }
 
 } // namespace

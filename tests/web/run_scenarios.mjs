@@ -87,8 +87,34 @@ const seen = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(re
       ? focused.value.slice(focused.selectionStart, focused.selectionEnd) : '',
     dialog: dialog.open ? document.getElementById('failure-message').textContent : null,
     announced: document.getElementById('announcer').textContent,
+    // How each result field says whether its result is out of date.
+    results: Object.fromEntries([1, 2, 3].map((n) => ['Text' + n, {
+      title: field(n).getAttribute('title'),
+      description: field(n).getAttribute('aria-description'),
+      color: getComputedStyle(field(n)).color,
+      background: getComputedStyle(field(n)).backgroundColor,
+      drawnColor: drawn(n) ? getComputedStyle(overlay(n)).color : null,
+    }])),
   };
 })`;
+
+/**
+ * The contrast ratio of two CSS colours 'rgb(r, g, b)', from 1 (alike) to 21.
+ * @param {string} a
+ * @param {string} b
+ */
+function contrast(a, b) {
+  /** @param {string} colour */
+  const luminance = (colour) => {
+    const [r, g, b] = (colour.match(/\d+/g) ?? []).map((c) => {
+      const v = Number(c) / 255;
+      return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+}
 
 before(async () => {
   server = await serve(site);
@@ -123,6 +149,22 @@ describe(`${engineName}: scenarios`, () => {
       if (scenario.selected !== undefined) assert.equal(state.selected, scenario.selected);
       if (scenario.dialog !== undefined) assert.equal(state.dialog, scenario.dialog, 'dialog');
       if (scenario.announced !== undefined) assert.equal(state.announced, scenario.announced);
+      if (scenario.stale) {
+        for (const [field, seen] of Object.entries(state.results)) {
+          /** @type {string | undefined} */
+          const button = scenario.stale[field];
+          /** @type {string | null} */
+          const says = button
+            ? `Calcolato con dati diversi da quelli attuali: premere di nuovo «${button}».` : null;
+          /** @type {string} */
+          const colour = button ? 'rgb(102, 102, 102)' : 'rgb(0, 0, 0)';
+          assert.deepEqual([seen.title, seen.description, seen.color],
+            [says, says, colour], `${field}: tooltip, description, colour`);
+          if (seen.drawnColor) assert.equal(seen.drawnColor, colour, `${field} drawn over`);
+          assert.ok(contrast(seen.color, seen.background) >= 4.5,
+            `${field}: ${seen.color} on ${seen.background}`);
+        }
+      }
       if (tab.problems) assert.deepEqual(tab.problems(), [], 'errors in the page');
     });
   }
@@ -231,6 +273,9 @@ describe(`${engineName}: safety and accessibility`, () => {
     test(`axe-core finds no violation at ${width} width, the dialog open`, async () => {
       const tab = await tabFor('it-IT');
       await tab.open(`${server.origin}/`, sizes[width]);
+      // The current worked out for 460 W is out of date once the power is "x".
+      await run(tab, ['type', 'Text2', '460']);
+      await run(tab, ['click', 'Command6']);
       await run(tab, ['type', 'Text2', 'x']);
       await run(tab, ['click', 'Command6']);
       await tab.evaluate(`(() => { ${axeSource}

@@ -23,9 +23,16 @@
  * @property {string} [selected] the text selected in the focused field
  * @property {string | null} [dialog] the failure dialog's message, or null for no dialog
  * @property {string} [announced] what the live region says
+ * @property {Record<string, string>} [stale] the results out of date afterwards, each with the
+ *   button its tooltip and description name; the other results current
  */
 
 const start = { Text1: '', Text2: '0', Text3: '0', Text4: '1', Text5: '1' };
+
+// Monofase, 230 V, 460 W: a current of 2 A, and its drop over 25 m of 2,5 mmq.
+/** @type {Step[]} */
+const currentAndDrop = [['type', 'Text2', '460'], ['click', 'Option1'], ['type', 'Text4', '25'],
+  ['type', 'Text5', '2,5'], ['click', 'Command6'], ['click', 'Command2']];
 
 /** @type {Scenario[]} */
 export const scenarios = [
@@ -223,6 +230,58 @@ export const scenarios = [
     locale: 'de-CH', width: 'desktop',
     steps: [['type', 'Text2', '1\u2019150.5'], ['click', 'Option1'], ['click', 'Command6']],
     texts: { Text3: '5.00217391304348' }, dialog: null,
+  },
+  {
+    name: 'it: Trifase, 400 V and Cosfi 0,6 after the current and the drop: both kept, grey',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...currentAndDrop, ['click', 'Option2'], ['click', 'Option10'], ['click', 'Option9']],
+    texts: { Text1: '0,191304347826087', Text2: '460', Text3: '2' },
+    shown: { Text1: /^0,19\d*…$/ },
+    stale: { Text3: 'Calcola Corrente', Text1: 'Calcola CDT' },
+  },
+  {
+    name: 'it: the options put back, the current and the drop are current again',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...currentAndDrop, ['click', 'Option2'], ['click', 'Option10'], ['click', 'Option1'],
+      ['click', 'Option11']],
+    stale: {},
+  },
+  {
+    name: 'it: Cosfi 0,6 after the drop: the drop takes no power factor',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...currentAndDrop, ['click', 'Option9']], stale: { Text3: 'Calcola Corrente' },
+  },
+  {
+    name: 'it: the current typed after Calcola Potenza: the power on green, out of date',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '2'], ['click', 'Command1'], ['type', 'Text3', '3']],
+    texts: { Text2: '795,8' }, stale: { Text2: 'Calcola Potenza' },
+  },
+  {
+    name: 'it: the Clear of the current after Calcola Potenza and Calcola CDT',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '2'], ['click', 'Command1'], ['click', 'Command2'],
+      ['click', 'Command3']],
+    stale: { Text2: 'Calcola Potenza', Text1: 'Calcola CDT' },
+  },
+  {
+    name: 'it: the current typed over after Calcola Corrente holds no result',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', '460'], ['click', 'Command6'], ['type', 'Text3', '5'],
+      ['click', 'Option10']],
+    stale: {},
+  },
+  {
+    name: 'it: Calcola Corrente again for the new power makes it current',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...currentAndDrop, ['type', 'Text2', '920'], ['click', 'Command6']],
+    texts: { Text1: '', Text3: '4' }, stale: {},
+  },
+  {
+    name: 'phone: 400 V after Calcola Corrente greys the current',
+    locale: 'it-IT', width: 'phone',
+    steps: [['type', 'Text2', '460'], ['click', 'Command6'], ['click', 'Option10']],
+    stale: { Text3: 'Calcola Corrente' },
   },
   {
     name: 'phone: a long result shows whole in the wide field',
