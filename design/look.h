@@ -190,6 +190,10 @@ inline constexpr EdgeLook frameEdge { Role::Mid, 1 };
 inline constexpr Colour pressedButton { 202, 202, 202 };
 inline constexpr Colour messageBackdrop { 0, 0, 0, 51 };
 
+/// The text of a result worked out for other data than the fields and options now hold: 5.7 : 1
+/// on a field's white, 5.0 : 1 on the power field's light green.
+inline constexpr Colour outOfDateText { 102, 102, 102 };
+
 namespace detail {
 
 template <std::size_t size> constexpr bool eachRoleOnce(const std::array<RoleColour, size>& roles)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/look.h"
+
 #include <QColor>
 #include <QString>
 
@@ -7,9 +9,9 @@ class QLineEdit;
 
 namespace ui {
 
-/// The grey of an out-of-date result's text: 5.7 : 1 on a field's white, 5.0 : 1 on the power
-/// field's light green (192, 255, 192).
-inline constexpr QRgb outOfDateGrey = qRgb(102, 102, 102);
+/// The grey of an out-of-date result's text, the description's.
+inline constexpr QRgb outOfDateGrey
+    = qRgb(design::outOfDateText.red, design::outOfDateText.green, design::outOfDateText.blue);
 
 /// Shows a result field as out of date, its text in grey, or as current, in the window's text
 /// colour; `toolTip` and `description` become its tooltip and accessible description. The text

@@ -304,10 +304,11 @@ std::string lookCss()
         + ";\n  --outline-width: " + std::to_string(design::outlineWidth)
         + "px;\n  --frame-edge: " + hex(design::colour(design::frameEdge.colour))
         + ";\n  --frame-edge-width: " + std::to_string(design::frameEdge.width)
-        + "px;\n  --pressed-button: " + hex(design::pressedButton)
-        + ";\n  --message-backdrop: " + hex(design::messageBackdrop) + ";\n  --design-width: "
-        + std::to_string(toPixels(design::clientArea.width)) + "px;\n  --design-height: "
-        + std::to_string(toPixels(design::clientArea.height)) + "px;\n}\n";
+        + "px;\n  --pressed-button: " + hex(design::pressedButton) + ";\n  --message-backdrop: "
+        + hex(design::messageBackdrop) + ";\n  --out-of-date-text: " + hex(design::outOfDateText)
+        + ";\n  --design-width: " + std::to_string(toPixels(design::clientArea.width))
+        + "px;\n  --design-height: " + std::to_string(toPixels(design::clientArea.height))
+        + "px;\n}\n";
     // A border's radius is its outer edge's; the window's arcs run along the line's middle.
     const double rounded = design::outlineCornerRadius + design::outlineWidth / 2.0;
     for (const design::OutlineLook& look : design::outlines)
@@ -386,9 +387,9 @@ void writeLook()
         + ", \"width\": " + std::to_string(design::frameEdge.width)
         + " },\n  \"pressedButton\": " + jsonString(hex(design::pressedButton))
         + ",\n  \"messageBackdrop\": " + jsonString(hex(design::messageBackdrop))
-        + ",\n  \"width\": " + std::to_string(design::toPixels(design::clientArea.width))
-        + ",\n  \"height\": " + std::to_string(design::toPixels(design::clientArea.height))
-        + "\n}\n";
+        + ",\n  \"outOfDateText\": " + jsonString(hex(design::outOfDateText)) + ",\n  \"width\": "
+        + std::to_string(design::toPixels(design::clientArea.width)) + ",\n  \"height\": "
+        + std::to_string(design::toPixels(design::clientArea.height)) + "\n}\n";
     std::fputs(json.c_str(), stdout);
 }
 

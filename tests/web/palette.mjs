@@ -29,6 +29,7 @@ if (!site || !lookFile) {
  * @property {{ colour: string, width: number }} frameEdge
  * @property {string} pressedButton
  * @property {string} messageBackdrop
+ * @property {string} outOfDateText
  */
 /** @type {Look} */
 const look = JSON.parse(readFileSync(lookFile, 'utf8'));
@@ -153,7 +154,7 @@ test('vornalt.css types no colour nor font of the description', () => {
       colour: named[/** @type {keyof typeof named} */ (m[0].toLowerCase())] ?? normalized(m[0]) }));
   const ofTheDescription = new Set([...Object.values(look.palette), look.powerField.background,
     ...look.outlines.map((o) => o.line), look.frameEdge.colour, look.pressedButton,
-    look.messageBackdrop].map(normalized));
+    look.messageBackdrop, look.outOfDateText].map(normalized));
   assert.deepEqual(typed.filter((t) => ofTheDescription.has(t.colour)).map((t) => t.literal), []);
   const families = [...look.dialogFont.families, ...look.currentLabel.font.families];
   assert.deepEqual(families.filter((f) => css.toLowerCase().includes(f.toLowerCase())), []);
