@@ -151,7 +151,7 @@ export function showFailure(failure) {
 
 /**
  * Lets the dialog's button close it, as Escape does. From a press of Enter on a button to that
- * key's release its auto-repeats are dropped, wherever the focus has gone, as in the window: the
+ * key's release its auto-repeats do nothing, wherever the focus has gone, as in the window: the
  * dialog that the press opened has the focus, and would be closed by them before it is read.
  */
 export function closesFailure() {
@@ -202,7 +202,7 @@ export function keypadTypes(decimalSeparator) {
   });
 }
 
-export const startFailure = 'Vornalt non è riuscito ad avviarsi. Ricaricare la pagina; se il '
+const startFailure = 'Vornalt non è riuscito ad avviarsi. Ricaricare la pagina; se il '
   + 'problema resta, il sito è incompleto.';
 
 /** Puts in place of the form, whose buttons could do nothing, the message that it cannot start. */
@@ -216,7 +216,9 @@ export function showStartFailure() {
   message.textContent = startFailure;
   page.append(title, message);
   document.getElementById('failure')?.remove();
-  document.getElementById('Form1')?.replaceWith(page);
+  const form = document.getElementById('Form1');
+  if (form) form.replaceWith(page);
+  else document.body.prepend(page);
 }
 
 /**

@@ -137,9 +137,12 @@ test('a new version served while the page is open: a notice, then «Aggiorna» t
       const page = await context.newPage();
       await page.goto(`${server.origin}/`);
       await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
-      // The page the worker controls, as at any visit after the first.
+      // The page the worker controls, as at any visit after the first; the look for a new
+      // version that the browser makes after each navigation is over before one is served.
+      const reloaded = server.state.requests.length;
       await page.reload();
       await waitUntil((source) => page.evaluate(source), ready);
+      await waitUntil(async () => server.state.requests.slice(reloaded).includes('/sw.js'), '');
       assert.ok(await page.evaluate('navigator.serviceWorker.controller !== null'));
       assert.equal(await page.evaluate(notice), '', 'a notice with no new version');
 
