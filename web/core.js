@@ -133,11 +133,35 @@ export class Core {
 }
 
 /**
- * Fetches and starts the module.
+ * Compiles the module as it downloads where the host says application/wasm; else, or where the
+ * browser refuses that for any reason, from its bytes, taken from a copy of the same response
+ * rather than fetched again.
+ * @param {Response} response
+ * @param {WebAssembly.Imports} imports
+ */
+async function instantiate(response, imports) {
+  const type = response.headers.get('Content-Type')?.split(';')[0].trim().toLowerCase();
+  if (type !== 'application/wasm' || typeof WebAssembly.instantiateStreaming !== 'function') {
+    return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
+  }
+  const spare = response.clone();
+  try {
+    return (await WebAssembly.instantiateStreaming(response, imports)).instance;
+  } catch (refused) {
+    try {
+      return (await WebAssembly.instantiate(await spare.arrayBuffer(), imports)).instance;
+    } catch (error) {
+      throw new Error(String(error), { cause: refused });
+    }
+  }
+}
+
+/**
+ * Fetches and starts the module, whatever Content-Type its host sends; throws when it cannot.
  * @param {string | URL} url
  */
 export async function loadCore(url) {
-  const imports = { wasi_snapshot_preview1: wasi };
-  const { instance } = await WebAssembly.instantiateStreaming(fetch(url), imports);
-  return new Core(instance);
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${response.url}: HTTP ${response.status}`);
+  return new Core(await instantiate(response, { wasi_snapshot_preview1: wasi }));
 }

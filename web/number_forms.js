@@ -62,3 +62,21 @@ export function numberForms(locale) {
   }
   return forms;
 }
+
+/** The settings used wherever the user's cannot be read: the window's own, Italian. */
+export const italian = () => numberForms('it-IT');
+
+/**
+ * The forms of the user's first preferred language, or Italian settings where its tag cannot be
+ * read: one that Intl refuses ("C", which WebKitGTK gives under LANG=C.UTF-8, an empty or a
+ * malformed tag) or any other failure to read it.
+ * @returns {NumberForms}
+ */
+export function userNumberForms() {
+  try {
+    return numberForms(navigator.languages?.[0] ?? navigator.language);
+  } catch (error) {
+    console.warn('Vornalt: the language settings cannot be read; Italian settings instead.', error);
+    return italian();
+  }
+}

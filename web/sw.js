@@ -15,8 +15,12 @@ worker.addEventListener('install', (event) => {
     cache.addAll(files.map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
-// Only once no page of the older version is open does this one take over, so that no page ever
-// mixes the files of two versions.
+// Only once no page of the older version is open does this one take over, or when a page asks
+// for it, which then reloads whole from it: no page ever mixes the files of two versions.
+worker.addEventListener('message', (event) => {
+  if (event.data === 'skipWaiting') worker.skipWaiting();
+});
+
 worker.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys().then((names) => Promise.all(names
     .filter((name) => name.startsWith('vornalt-') && name !== cacheName)

@@ -178,10 +178,30 @@ export function showFailure(failure) {
   element('failure-close').focus();
 }
 
-/** Lets the dialog's button close it, as Escape does. */
+/**
+ * Lets the dialog's button close it, as Escape does. From a press of Enter on a button to that
+ * key's release its auto-repeats do nothing, wherever the focus has gone, as in the window: the
+ * dialog that the press opened has the focus, and would be closed by them before it is read.
+ */
 export function closesFailure() {
   const dialog = /** @type {HTMLDialogElement} */ (element('failure'));
   element('failure-close').addEventListener('click', () => dialog.close());
+  /** @param {KeyboardEvent} event */
+  const keyOf = (event) => event.code || event.key;
+  /** @type {string | null} */
+  let held = null;
+  window.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter') return;
+    if (!event.repeat) {
+      // Pressed anew, also after a release that went to another window.
+      held = event.target instanceof HTMLButtonElement ? keyOf(event) : null;
+    } else if (keyOf(event) === held) {
+      event.preventDefault();
+    }
+  }, { capture: true });
+  window.addEventListener('keyup', (event) => {
+    if (keyOf(event) === held) held = null;
+  }, { capture: true });
 }
 
 /**
@@ -218,4 +238,61 @@ export function keypadTypes(decimalSeparator) {
       box.selectionEnd ?? box.value.length, 'end');
     box.dispatchEvent(new Event('input', { bubbles: true }));
   });
+}
+
+const startFailure = 'Vornalt non è riuscito ad avviarsi. Ricaricare la pagina; se il '
+  + 'problema resta, il sito è incompleto.';
+
+/** Puts in place of the form, whose buttons could do nothing, the message that it cannot start. */
+export function showStartFailure() {
+  const page = document.createElement('main');
+  page.id = 'start-failure';
+  const title = document.createElement('h1');
+  title.textContent = document.title;
+  const message = document.createElement('p');
+  message.setAttribute('role', 'alert');
+  message.textContent = startFailure;
+  page.append(title, message);
+  document.getElementById('failure')?.remove();
+  const form = document.getElementById('Form1');
+  if (form) form.replaceWith(page);
+  else document.body.prepend(page);
+}
+
+/**
+ * Where a new version will be announced: an empty live region at the page's top from the start,
+ * as a region added with its text is not always read.
+ */
+function updateNotice() {
+  let notice = document.getElementById('update');
+  if (!notice) {
+    notice = document.createElement('div');
+    notice.id = 'update';
+    notice.setAttribute('role', 'status');
+    document.body.prepend(notice);
+  }
+  return notice;
+}
+
+/** Makes the place of the new version's notice. */
+export const awaitsUpdates = () => { updateNotice(); };
+
+/**
+ * Says politely that a new version is ready, with a button that takes it over.
+ * @param {() => void} update
+ */
+export function offerUpdate(update) {
+  const notice = updateNotice();
+  if (notice.childElementCount > 0) return;
+  const text = document.createElement('p');
+  text.textContent = 'È disponibile una nuova versione di Vornalt.';
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.id = 'update-now';
+  button.textContent = 'Aggiorna';
+  button.addEventListener('click', () => {
+    button.disabled = true;
+    update();
+  });
+  notice.append(text, button);
 }

@@ -7,6 +7,8 @@ export const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 export const chromiumFlags = ['--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-export function launchChromium() {
-  return chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumFlags });
+/** @param {string[]} [flags] more flags */
+export function launchChromium(flags = []) {
+  return chromium.launch({ executablePath: chromiumPath, headless: true,
+    args: [...chromiumFlags, ...flags] });
 }

@@ -1,7 +1,8 @@
 // The three browser engines behind one small interface, each Debian's own browser: Chromium
 // through playwright-core, Firefox ESR through puppeteer-core over WebDriver BiDi, and WebKitGTK
 // through its WebKitWebDriver with selenium-webdriver (under Xvfb, as WebKitGTK needs a display).
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { once } from 'node:events';
 import { createServer } from 'node:net';
 import puppeteer from 'puppeteer-core';
@@ -12,11 +13,14 @@ import { ready, waitUntil } from './wait.mjs';
 /**
  * A page of one engine, in one locale, as a test drives it.
  * @typedef {object} Tab
- * @property {(url: string, size: { width: number, height: number }) => Promise<void>} open
- *   loads the url at that viewport size and waits until the page is ready
+ * @property {(url: string, size: { width: number, height: number }, until?: string)
+ *   => Promise<void>} open loads the url at that viewport size and waits until the page is
+ *   ready, or until the expression `until` holds
  * @property {(id: string) => Promise<void>} click
  * @property {(text: string) => Promise<void>} type types at the focus
  * @property {(key: Keys) => Promise<void>} press
+ * @property {(key: Keys) => Promise<void>} hold presses the key, holds it down for a few of
+ *   its auto-repeats (KeyboardEvent.repeat), then releases it
  * @property {(source: string) => Promise<any>} evaluate the value of an expression in the page;
  *   a promise is awaited
  * @property {() => string[]} [problems] the page's errors since it was opened, where the engine's
@@ -37,7 +41,8 @@ import { ready, waitUntil } from './wait.mjs';
  * viewport's. It keeps the page's uncaught errors and console errors (a policy's refusals among
  * them) since the last load.
  * @param {{ goto: (url: string) => Promise<unknown>, click: (selector: string) => Promise<void>,
- *   keyboard: { type: (text: string) => Promise<void>, press: (key: any) => Promise<void> },
+ *   keyboard: { type: (text: string) => Promise<void>, press: (key: any) => Promise<void>,
+ *     down: (key: any) => Promise<void>, up: (key: any) => Promise<void> },
  *   evaluate: (source: string) => Promise<any>,
  *   on: (event: any, listener: (value: any) => void) => unknown }} page
  * @param {(size: { width: number, height: number }) => Promise<void>} resize
@@ -52,15 +57,20 @@ function pageTab(page, resize) {
   });
   return {
     problems: () => [...problems],
-    async open(url, size) {
+    async open(url, size, until = ready) {
       problems.length = 0;
       await resize(size);
       await page.goto(url);
-      await waitUntil((source) => page.evaluate(source), ready);
+      await waitUntil((source) => page.evaluate(source), until);
     },
     click: (id) => page.click(`#${id}`),
     type: (text) => page.keyboard.type(text),
     press: (key) => page.keyboard.press(key),
+    // Both drivers mark a press of a key already down as an auto-repeat.
+    async hold(key) {
+      for (let press = 0; press < 4; press += 1) await page.keyboard.down(key);
+      await page.keyboard.up(key);
+    },
     evaluate: (source) => page.evaluate(source),
   };
 }
@@ -70,19 +80,40 @@ async function chromiumEngine() {
   const browser = await launchChromium();
   /** @type {import('playwright-core').BrowserContext[]} */
   const contexts = [];
+  /** @type {import('playwright-core').Browser[]} */
+  const others = [];
   return {
     name: 'chromium',
     async tab(locale) {
-      const context = await browser.newContext({ locale });
+      let context;
+      if (isTag(locale)) {
+        context = await browser.newContext({ locale });
+      } else {
+        // A tag that Intl refuses cannot be a context's locale: it is a browser's own language.
+        const other = await launchChromium([`--accept-lang=${locale}`]);
+        others.push(other);
+        context = await other.newContext();
+      }
       contexts.push(context);
       const page = await context.newPage();
       return pageTab(page, (size) => page.setViewportSize(size));
     },
     async quit() {
       for (const context of contexts) await context.close();
+      for (const other of others) await other.close();
       await browser.close();
     },
   };
+}
+
+/** @param {string} tag */
+function isTag(tag) {
+  try {
+    Intl.getCanonicalLocales(tag);
+    return true;
+  } catch {
+    return false;
+  }
 }
 
 /** @returns {Promise<Engine>} */
@@ -124,6 +155,24 @@ async function freePort() {
   return port;
 }
 
+const xKeys = { Enter: 'Return', Escape: 'Escape', Tab: 'Tab', NumpadDecimal: 'KP_Decimal' };
+
+/**
+ * The display and authority that xvfb-run, whose process is `pid`, gave the program it started.
+ * @param {number} pid
+ * @returns {Record<string, string>}
+ */
+function xEnvironment(pid) {
+  const children = readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim().split(/\s+/);
+  for (const child of children) {
+    const environment = Object.fromEntries(readFileSync(`/proc/${child}/environ`, 'utf8')
+      .split('\0').filter((entry) => /^(DISPLAY|XAUTHORITY)=/.test(entry))
+      .map((entry) => [entry.slice(0, entry.indexOf('=')), entry.slice(entry.indexOf('=') + 1)]));
+    if (environment.DISPLAY) return environment;
+  }
+  throw new Error('no display under xvfb-run');
+}
+
 const webkitKeys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, NumpadDecimal: Key.DECIMAL };
 
 /** @returns {Promise<Engine>} */
@@ -160,7 +209,7 @@ async function webkitEngine() {
       const session = driver;
       sessions.push({ driver: session, server });
       return {
-        async open(url, size) {
+        async open(url, size, until = ready) {
           // A new window for each load: WebKitGTK's page has been seen to crash after many
           // loads in one.
           const old = await session.getWindowHandle();
@@ -171,11 +220,22 @@ async function webkitEngine() {
           await session.switchTo().window(fresh);
           await session.manage().window().setRect(size);
           await session.get(url);
-          await session.wait(() => session.executeScript(`return ${ready}`), 10000);
+          await session.wait(() => session.executeScript(`return ${until}`), 10000);
         },
         click: async (id) => (await session.findElement(By.id(id))).click(),
         type: (text) => session.actions().sendKeys(text).perform(),
         press: (key) => session.actions().sendKeys(webkitKeys[key]).perform(),
+        // WebKitWebDriver sends a key already down once only: the key is held on the X server
+        // the browser draws on, whose auto-repeat starts after 660 ms and repeats at 25 Hz.
+        async hold(key) {
+          const x = xEnvironment(server.pid ?? 0);
+          const name = xKeys[key];
+          const xdotool = (/** @type {string[]} */ ...args) =>
+            execFileSync('xdotool', args, { env: { ...process.env, ...x } });
+          xdotool('search', '--sync', '--onlyvisible', '--class', 'MiniBrowser', 'windowfocus',
+            '--sync');
+          xdotool('keydown', name, 'sleep', '1.2', 'keyup', name);
+        },
         evaluate: (source) => session.executeAsyncScript(
           `const done = arguments[arguments.length - 1];
            Promise.resolve(${source}).then(done, (e) => done({ error: String(e) }));`),

@@ -1,5 +1,6 @@
 // The installed page with no network: after one visit it loads and computes offline; a new
-// version, once served, takes over whole, never mixed with the old one.
+// version, once served, takes over whole, never mixed with the old one: by itself once no page
+// of the old one is open, or when the user asks for it on the notice of an open page.
 //     node --test tests/web/offline.mjs SITE
 import assert from 'node:assert/strict';
 import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
@@ -113,3 +114,68 @@ test('offline after one visit, then a new version taken over whole', async () =>
     rmSync(work, { recursive: true, force: true });
   }
 });
+
+test('a new version served while the page is open: a notice, then «Aggiorna» takes it over whole',
+  async () => {
+    const work = mkdtempSync(join(tmpdir(), 'vornalt-update-'));
+    const first = join(work, 'first');
+    const second = join(work, 'second');
+    cpSync(site, first, { recursive: true });
+    cpSync(site, second, { recursive: true });
+    // The second version differs in its style and in a script.
+    appendFileSync(join(second, 'vornalt.css'), ':root { --version: "second"; }\n');
+    appendFileSync(join(second, 'view.js'), 'document.documentElement.dataset.version = "second";\n');
+    const secondVersion = stamp(second);
+    const marks = `[getComputedStyle(document.documentElement).getPropertyValue('--version'),
+      document.documentElement.dataset.version ?? '']`;
+    const notice = `document.getElementById('update')?.textContent ?? ''`;
+
+    const server = await serve(first);
+    const browser = await launchChromium();
+    try {
+      const context = await browser.newContext({ locale: 'it-IT' });
+      const page = await context.newPage();
+      await page.goto(`${server.origin}/`);
+      await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
+      // The page the worker controls, as at any visit after the first; the look for a new
+      // version that the browser makes after each navigation is over before one is served.
+      const reloaded = server.state.requests.length;
+      await page.reload();
+      await waitUntil((source) => page.evaluate(source), ready);
+      await waitUntil(async () => server.state.requests.slice(reloaded).includes('/sw.js'), '');
+      assert.ok(await page.evaluate('navigator.serviceWorker.controller !== null'));
+      assert.equal(await page.evaluate(notice), '', 'a notice with no new version');
+
+      // The page is hidden and shown again, as a phone's app switcher does: it looks for a new
+      // version. Headless Chromium keeps every tab visible, so the page is told as a browser
+      // tells it.
+      server.state.root = second;
+      const asked = server.state.requests.length;
+      for (const state of ['hidden', 'visible']) {
+        await page.evaluate(`Object.defineProperty(document, 'visibilityState',
+          { value: '${state}', configurable: true });
+          document.dispatchEvent(new Event('visibilitychange'))`);
+      }
+      await waitUntil((source) => page.evaluate(source), `${notice} !== ''`);
+      assert.ok(server.state.requests.slice(asked).includes('/sw.js'), 'asked for the worker');
+      assert.deepEqual(await page.evaluate(`(() => {
+        const notice = document.getElementById('update');
+        return [notice.getAttribute('role'), notice.querySelector('p').textContent,
+          notice.querySelector('button').textContent];
+      })()`), ['status', 'È disponibile una nuova versione di Vornalt.', 'Aggiorna']);
+      assert.deepEqual(await page.evaluate(marks), ['', ''], 'the open page is the first');
+
+      await Promise.all([page.waitForEvent('load'), page.click('#update-now')]);
+      await waitUntil((source) => page.evaluate(source), ready);
+      assert.deepEqual(await page.evaluate(marks), ['"second"', 'second']);
+      assert.equal(await page.evaluate(notice), '');
+      await waitForActive(context, secondVersion);
+      assert.deepEqual(await page.evaluate(cached), [[`vornalt-${secondVersion}`, sizes(second)]]);
+      assert.equal(await computeCurrent(page), '2');
+      await context.close();
+    } finally {
+      await browser.close();
+      await server.close();
+      rmSync(work, { recursive: true, force: true });
+    }
+  });

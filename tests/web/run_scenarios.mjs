@@ -3,11 +3,13 @@
 //     node --test-reporter=tap tests/web/run_scenarios.mjs ENGINE SITE
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { startEngine } from './engines.mjs';
 import { scenarios } from './scenarios.mjs';
 import { serve } from './server.mjs';
+import { ready, waitUntil } from './wait.mjs';
 
 const [engineName, site] = process.argv.slice(2);
 if (!engineName || !site) {
@@ -59,6 +61,12 @@ async function run(tab, step) {
     await tab.evaluate(`document.getElementById(${JSON.stringify(step[1])}).focus()`);
     break;
   case 'press': await tab.press(step[1]); break;
+  case 'hold':
+    await tab.evaluate(`(() => { window.repeats = 0;
+      addEventListener('keydown', (e) => { if (e.repeat) window.repeats += 1; }, true); })()`);
+    await tab.hold(step[1]);
+    assert.ok(await tab.evaluate('window.repeats') > 0, 'the key auto-repeated');
+    break;
   }
 }
 
@@ -327,5 +335,99 @@ describe(`${engineName}: safety and accessibility`, () => {
       setTimeout(() => resolve(window.inlineRan ? 'ran' : 'no report'), 2000);
     })`);
     assert.match(blocked, /^script-src/);
+  });
+});
+
+describe(`${engineName}: start`, () => {
+  // Each case on a host of its own, so that no service worker of another serves it.
+  /** @type {Awaited<ReturnType<typeof serve>>[]} */
+  const hosts = [];
+  /** @param {Record<string, import('./server.mjs').Fault>} faults */
+  async function host(faults) {
+    const started = await serve(site, faults);
+    hosts.push(started);
+    return started;
+  }
+  after(async () => {
+    for (const started of hosts) await started.close();
+  });
+
+  const stopped = `document.querySelector('[role="alert"]') !== null`;
+  const module = readFileSync(join(site, 'vornalt.wasm'));
+  const page = readFileSync(join(site, 'index.html'), 'utf8');
+  /** @type {[string, Record<string, import('./server.mjs').Fault>][]} */
+  const failures = [
+    ['the module missing', { '/vornalt.wasm': { status: 404 } }],
+    ['the module cut short', { '/vornalt.wasm': { body: module.subarray(0, 4096) } }],
+    ['a page without one of its fields, which the start-up code throws on',
+      { '/': { body: page.replace('id="Text4"', 'id="Text4-gone"') } }],
+  ];
+  // WebKitGTK compiles WebAssembly under a policy without 'wasm-unsafe-eval'.
+  if (engineName !== 'webkit') {
+    failures.push(['WebAssembly refused by the host\'s policy',
+      { '/': { headers: { 'Content-Security-Policy': "script-src 'self'" } } }]);
+  }
+  for (const [name, faults] of failures) {
+    test(`${name}: the form gives way to the message, with the reason in the console`, async () => {
+      const tab = await tabFor('it-IT');
+      const { origin } = await host(faults);
+      await tab.open(`${origin}/`, sizes.phone, stopped);
+      const found = await tab.evaluate(`(() => ({
+        alert: [...document.querySelectorAll('[role="alert"]')].map((e) => e.textContent),
+        controls: [...document.querySelectorAll('button, input, dialog')].map((e) => e.id),
+        ready: document.documentElement.dataset.ready !== undefined,
+      }))()`);
+      assert.deepEqual(found, {
+        alert: ['Vornalt non è riuscito ad avviarsi. Ricaricare la pagina; se il problema resta, '
+          + 'il sito è incompleto.'],
+        controls: [], ready: false,
+      });
+      if (tab.problems) {
+        assert.ok(tab.problems().some((problem) => /Vornalt could not start/.test(problem)),
+          tab.problems().join('\n'));
+      }
+    });
+  }
+
+  test('a module sent as application/octet-stream starts and computes', async () => {
+    const tab = await tabFor('it-IT');
+    const { origin } = await host({ '/vornalt.wasm': { type: 'application/octet-stream' } });
+    await tab.open(`${origin}/`, sizes.desktop);
+    for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['type', 'Text2', '460'],
+      ['click', 'Option1'], ['click', 'Command6']])) await run(tab, step);
+    assert.equal(await tab.evaluate(`document.getElementById('Text3').value`), '2');
+    if (tab.problems) assert.deepEqual(tab.problems(), []);
+  });
+
+  test('a tap before the module has arrived runs once it has, once', async () => {
+    const tab = await tabFor('it-IT');
+    /** @type {(value?: unknown) => void} */
+    let arrive = () => {};
+    const { origin } = await host({ '/vornalt.wasm': { until: new Promise((resolve) => {
+      arrive = resolve;
+    }) } });
+    await tab.open(`${origin}/`, sizes.phone, `document.getElementById('Command6') !== null`);
+    // Each command that succeeds announces its result once.
+    await tab.evaluate(`(() => { window.announced = 0;
+      new MutationObserver(() => { window.announced += 1; })
+        .observe(document.getElementById('announcer'), { childList: true }); })()`);
+    for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['type', 'Text2', '460'],
+      ['click', 'Option1'], ['click', 'Command6']])) await run(tab, step);
+    assert.equal(await tab.evaluate(ready), false, 'ready before the module arrived');
+    arrive();
+    await waitUntil((source) => tab.evaluate(source), ready);
+    await tab.evaluate('new Promise((resolve) => setTimeout(resolve, 100))');
+    assert.deepEqual(await tab.evaluate(`({ current: document.getElementById('Text3').value,
+      announced: window.announced })`), { current: '2', announced: 1 });
+  });
+
+  test('a language that Intl refuses ("C") gives Italian settings', async () => {
+    const tab = await tabFor('C');
+    const { origin } = await host({});
+    await tab.open(`${origin}/`, sizes.desktop);
+    assert.equal(await tab.evaluate('navigator.languages[0]'), 'C');
+    for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['type', 'Text2', '1.150,5'],
+      ['click', 'Option1'], ['click', 'Command6']])) await run(tab, step);
+    assert.equal(await tab.evaluate(`document.getElementById('Text3').value`), '5,00217391304348');
   });
 });

@@ -1,12 +1,12 @@
 // What a user does on the page and what they must then see, one row a scenario, run in every
 // engine. A step is [what, ...arguments]: 'type' clicks a field, selects its text and types over
 // it; 'paste' puts a text in a field as a paste does; 'click' and 'focus' take a control's id;
-// 'press' a key at the focus. The expected texts, choices, focus and dialog are the window's; a
+// 'press' a key at the focus, and 'hold' holds it down for a few auto-repeats. The expected texts, choices, focus and dialog are the window's; a
 // shortened text, whose width depends on the engine's fonts, is matched by its form.
 
 /**
  * @typedef {['type' | 'paste', string, string] | ['click' | 'focus' | 'keys', string]
- *   | ['press', import('./engines.mjs').Keys]} Step
+ *   | ['press' | 'hold', import('./engines.mjs').Keys]} Step
  */
 
 /**
@@ -167,6 +167,20 @@ export const scenarios = [
     locale: 'it-IT', width: 'desktop',
     steps: [['type', 'Text3', '2'], ['focus', 'Command1'], ['press', 'Enter']],
     texts: { Text2: '795,8' }, focus: 'Command1',
+  },
+  {
+    name: 'it: a held Enter on a button leaves the message it opened open',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', 'x'], ['focus', 'Command6'], ['hold', 'Enter']],
+    dialog: 'Il campo «Potenza Watt» contiene il carattere «x», che non può far parte del '
+      + 'numero.',
+    focus: 'failure-close',
+  },
+  {
+    name: 'it: Enter pressed again once released closes that message',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', 'x'], ['focus', 'Command6'], ['hold', 'Enter'], ['press', 'Enter']],
+    dialog: null, focus: 'Text2', selected: 'x',
   },
   {
     name: 'it: Enter in a field runs nothing and submits nothing',

@@ -19,13 +19,22 @@ const types = {
 };
 
 /**
- * Serves `root` on 127.0.0.1 at a free port, gzipped where the browser takes it and with an
- * ETag, as static hosts serve, so that a revalidation of an unchanged file gets 304 and no body; `root` may be changed later (a new
- * version of the site). Every path asked for is recorded in `requests`, with each body's size in
- * `sent`.
- * @param {string} root
+ * How one path is served otherwise than from the folder, as a faulty or slow host serves it:
+ * with another Content-Type, another status, another body, more headers, or only once `until`
+ * has resolved.
+ * @typedef {{ type?: string, status?: number, body?: Buffer | string,
+ *   headers?: Record<string, string>, until?: Promise<unknown> }} Fault
  */
-export async function serve(root) {
+
+/**
+ * Serves `root` on 127.0.0.1 at a free port, gzipped where the browser takes it and with an
+ * ETag, as static hosts serve, so that a revalidation of an unchanged file gets 304 and no body;
+ * `root` may be changed later (a new version of the site). Every path asked for is recorded in
+ * `requests`, with each body's size in `sent`; `faults` serves paths otherwise.
+ * @param {string} root
+ * @param {Record<string, Fault>} [faults]
+ */
+export async function serve(root, faults = {}) {
   /** @type {{ root: string, requests: string[], sent: { path: string, bytes: number }[] }} */
   const state = { root, requests: [], sent: [] };
   const server = createServer(async (request, response) => {
@@ -36,13 +45,21 @@ export async function serve(root) {
       response.writeHead(403).end();
       return;
     }
+    const fault = faults[path];
+    await fault?.until;
+    if (fault?.status) {
+      response.writeHead(fault.status, { 'Content-Type': 'text/html; charset=utf-8' })
+        .end(`<h1>${fault.status}</h1>`);
+      return;
+    }
     try {
-      const body = await readFile(file);
+      const body = fault?.body === undefined ? await readFile(file) : Buffer.from(fault.body);
       const tag = `"${createHash('sha256').update(body).digest('hex').slice(0, 16)}"`;
       const headers = {
-        'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+        'Content-Type': fault?.type ?? types[extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-cache',
         ETag: tag,
+        ...fault?.headers,
       };
       if (request.headers['if-none-match'] === tag) {
         response.writeHead(304, headers).end();
