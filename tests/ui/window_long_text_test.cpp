@@ -255,8 +255,7 @@ void WindowLongTextTest::focusedFieldKeepsItsWholeTextInView_data()
         support::click(field);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         auto* other = new QWidget;
-        other->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(&window, &QObject::destroyed, other, &QWidget::close);
+        QObject::connect(&window, &QObject::destroyed, other, [other] { delete other; });
         other->resize(100, 100);
         other->show();
         other->activateWindow();
