@@ -19,6 +19,7 @@ import { ready, waitUntil } from './wait.mjs';
  * @property {(key: Keys) => Promise<void>} press
  * @property {(source: string) => Promise<any>} evaluate the value of an expression in the page;
  *   a promise is awaited
+ * @property {() => Promise<Uint8Array>} screenshot a PNG of what the viewport shows
  * @property {() => string[]} [problems] the page's errors since it was opened, where the engine's
  *   driver reports them (WebKitWebDriver does not)
  */
@@ -38,7 +39,7 @@ import { ready, waitUntil } from './wait.mjs';
  * them) since the last load.
  * @param {{ goto: (url: string) => Promise<unknown>, click: (selector: string) => Promise<void>,
  *   keyboard: { type: (text: string) => Promise<void>, press: (key: any) => Promise<void> },
- *   evaluate: (source: string) => Promise<any>,
+ *   evaluate: (source: string) => Promise<any>, screenshot: () => Promise<Uint8Array>,
  *   on: (event: any, listener: (value: any) => void) => unknown }} page
  * @param {(size: { width: number, height: number }) => Promise<void>} resize
  * @returns {Tab}
@@ -62,6 +63,7 @@ function pageTab(page, resize) {
     type: (text) => page.keyboard.type(text),
     press: (key) => page.keyboard.press(key),
     evaluate: (source) => page.evaluate(source),
+    screenshot: () => page.screenshot(),
   };
 }
 
@@ -179,6 +181,7 @@ async function webkitEngine() {
         evaluate: (source) => session.executeAsyncScript(
           `const done = arguments[arguments.length - 1];
            Promise.resolve(${source}).then(done, (e) => done({ error: String(e) }));`),
+        screenshot: async () => Buffer.from(await session.takeScreenshot(), 'base64'),
       };
     },
     async quit() {
