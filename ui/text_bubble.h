@@ -20,8 +20,6 @@ public:
     /// window goes on over as many lines as it needs.
     void showFor(const QRect& field, int textLeft, const QString& text, const QFont& font);
 
-    [[nodiscard]] QString text() const { return m_text; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
