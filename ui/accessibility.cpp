@@ -2,6 +2,7 @@
 
 #include "ui/main_window.h"
 #include "ui/outline.h"
+#include "ui/text_bubble.h"
 
 #include <QAccessibleWidget>
 
@@ -10,7 +11,8 @@ namespace ui {
 namespace {
 
 // Qt reports a plain QWidget, even a top-level one, in the client role, which AT-SPI names a
-// filler. Its children are the window's own, but for the outlines.
+// filler. Its children are the window's own, but for the outlines and the fields' bubbles: the
+// fields themselves give the bubbles' texts.
 class WindowAccessible : public QAccessibleWidget
 {
 public:
@@ -40,19 +42,20 @@ private:
         QList<QWidget*> shown;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !qobject_cast<Outline*>(child))
+            if (child && !child->isWindow() && !qobject_cast<Outline*>(child)
+                && !qobject_cast<TextBubble*>(child))
                 shown.push_back(child);
         }
         return shown;
     }
 };
 
-// Reached only by asking for an outline itself: it says it is not there to be seen.
-class OutlineAccessible : public QAccessibleWidget
+// Reached only by asking for an outline or a bubble itself: it says it is not there to be seen.
+class UnseenAccessible : public QAccessibleWidget
 {
 public:
-    explicit OutlineAccessible(QWidget* outline)
-        : QAccessibleWidget(outline, QAccessible::NoRole)
+    explicit UnseenAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::NoRole)
     {
     }
 
@@ -68,8 +71,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     if (className == QLatin1String(MainWindow::staticMetaObject.className()))
         return new WindowAccessible(static_cast<QWidget*>(object));
-    if (className == QLatin1String(Outline::staticMetaObject.className()))
-        return new OutlineAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String(Outline::staticMetaObject.className())
+        || className == QLatin1String(TextBubble::staticMetaObject.className()))
+        return new UnseenAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 

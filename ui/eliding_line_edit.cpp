@@ -1,5 +1,7 @@
 #include "ui/eliding_line_edit.h"
 
+#include "ui/text_bubble.h"
+
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyleOptionFrame>
@@ -15,6 +17,18 @@ namespace {
 constexpr int horizontalMargin = 2;
 
 } // namespace
+
+ElidingLineEdit::ElidingLineEdit(const QString& text, QWidget* parent)
+    : QLineEdit(text, parent)
+{
+    connect(this, &QLineEdit::textChanged, this, &ElidingLineEdit::updateBubble);
+    connect(this, &QLineEdit::selectionChanged, this, &ElidingLineEdit::updateBubble);
+}
+
+ElidingLineEdit::~ElidingLineEdit()
+{
+    delete m_bubble;
+}
 
 QString ElidingLineEdit::unfocusedText() const
 {
@@ -50,10 +64,87 @@ QString ElidingLineEdit::unfocusedText() const
     return shown;
 }
 
-void ElidingLineEdit::paintEvent(QPaintEvent* event)
+bool ElidingLineEdit::showsWholeText() const
 {
     // A selection is kept when the window loses the focus: the field is still being edited.
-    const QString shown = hasFocus() || hasSelectedText() ? text() : unfocusedText();
+    return hasFocus() || hasSelectedText();
+}
+
+void ElidingLineEdit::updateBubble()
+{
+    // Whenever the field draws its whole text cut by its edges, and so as another number, the
+    // bubble shows all of it.
+    if (!isVisible() || !showsWholeText() || unfocusedText() == text()) {
+        if (m_bubble)
+            m_bubble->hide();
+        return;
+    }
+    QWidget* owner = window();
+    if (owner == this)
+        return;
+    if (!m_bubble)
+        m_bubble = new TextBubble(owner);
+    const QPoint origin = mapTo(owner, QPoint(0, 0));
+    m_bubble->showFor(QRect(origin, size()), origin.x() + lineArea().x(), text(), font());
+}
+
+void ElidingLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    updateBubble();
+}
+
+void ElidingLineEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    updateBubble();
+}
+
+void ElidingLineEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    updateBubble();
+}
+
+void ElidingLineEdit::moveEvent(QMoveEvent* event)
+{
+    QLineEdit::moveEvent(event);
+    updateBubble();
+}
+
+void ElidingLineEdit::showEvent(QShowEvent* event)
+{
+    QLineEdit::showEvent(event);
+    updateBubble();
+}
+
+void ElidingLineEdit::hideEvent(QHideEvent* event)
+{
+    QLineEdit::hideEvent(event);
+    if (m_bubble)
+        m_bubble->hide();
+}
+
+void ElidingLineEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        // The bubble belongs to the window the field was in.
+        delete m_bubble;
+        updateBubble();
+        break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+    case QEvent::LayoutDirectionChange: updateBubble(); break;
+    default: break;
+    }
+}
+
+void ElidingLineEdit::paintEvent(QPaintEvent* event)
+{
+    const QString shown = showsWholeText() ? text() : unfocusedText();
     if (shown == text()) {
         QLineEdit::paintEvent(event);
         return;

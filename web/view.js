@@ -56,23 +56,53 @@ function shortened(whole, fits) {
   return start(fitting);
 }
 
-// The last text shortened for each field, at the field's width then.
-/** @type {Map<number, { whole: string, width: number, shown: string }>} */
+// The last text shortened for each field, at the field's width then, and whether the window's
+// narrow field cuts it, which only the window's drawing has.
+/** @type {Map<number, { whole: string, width: number, shown: string, cut: boolean }>} */
 const lastShortened = new Map();
+
+// The focused field's whole text, where the field shows only part of it, in a bubble just under
+// the field: one for the page, as one field has the focus at a time. Made when first needed.
+/** @type {HTMLElement | undefined} */
+let bubble;
+
+/**
+ * Shows `whole` in the bubble under `box`, over it where there is no room below, inside the
+ * drawing of the window.
+ * @param {HTMLInputElement} box
+ * @param {string} whole
+ */
+function showBubble(box, whole) {
+  const form = element('Form1');
+  if (!bubble) {
+    bubble = document.createElement('span');
+    bubble.className = 'bubble';
+    // The field itself gives screen readers its text.
+    bubble.setAttribute('aria-hidden', 'true');
+    form.append(bubble);
+  }
+  bubble.textContent = whole;
+  bubble.dataset.field = box.id;
+  bubble.hidden = false;
+  // Measured at the left edge, where the whole width of the window is there for it.
+  bubble.style.left = '0';
+  const margin = 2;
+  bubble.style.left = `${Math.max(margin, Math.min(box.offsetLeft,
+    form.clientWidth - margin - bubble.offsetWidth))}px`;
+  const below = box.offsetTop + box.offsetHeight;
+  bubble.style.top = `${below + bubble.offsetHeight <= form.clientHeight - margin ? below
+    : Math.max(margin, box.offsetTop - bubble.offsetHeight)}px`;
+}
 
 /**
  * Draws over a field that has not the focus its text shortened, where that text does not fit;
- * the field itself, its value, copying and screen readers keep the whole text.
+ * while it has the focus, it shows and edits its whole text, and the bubble holds what it cannot
+ * show. The field itself, its value, copying and screen readers keep the whole text.
  * @param {number} field
  */
 function elide(field) {
   const box = textBox(field);
   const over = elided(field);
-  // A field that keeps the focus while the window has lost it is still being edited.
-  if (document.activeElement === box) {
-    over.hidden = true;
-    return;
-  }
   const whole = box.value;
   const width = box.clientWidth;
   let last = lastShortened.get(field);
@@ -81,24 +111,31 @@ function elide(field) {
     const range = document.createRange();
     const style = getComputedStyle(over);
     const room = over.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-    last = {
-      whole, width, shown: shortened(whole, (text) => {
-        over.textContent = text;
-        range.selectNodeContents(over);
-        return range.getBoundingClientRect().width <= room;
-      }),
-    };
+    const shown = shortened(whole, (text) => {
+      over.textContent = text;
+      range.selectNodeContents(over);
+      return range.getBoundingClientRect().width <= room;
+    });
+    last = { whole, width, shown, cut: over.clientWidth > 0 && shown !== whole };
     lastShortened.set(field, last);
   }
   over.textContent = last.shown;
-  over.hidden = last.shown === whole;
+  // A field that keeps the focus while the window has lost it is still being edited.
+  const focused = document.activeElement === box;
+  over.hidden = focused || last.shown === whole;
+  if (focused && last.cut) showBubble(box, whole);
+  else if (bubble && bubble.dataset.field === box.id) bubble.hidden = true;
 }
 
-/** Keeps each field's shortened text drawn over it, as the focus moves and the page resizes. */
+/**
+ * Keeps each field's shortened text drawn over it, and the focused one's whole text beside it,
+ * as the focus moves, the text changes and the page resizes.
+ */
 export function elides() {
   const all = () => { for (const field of fields) elide(field); };
   document.addEventListener('focusin', all);
   document.addEventListener('focusout', all);
+  document.addEventListener('input', all);
   const resized = new ResizeObserver(all);
   for (const field of fields) resized.observe(textBox(field));
 }

@@ -23,6 +23,7 @@ import { ready, waitUntil } from './wait.mjs';
  *   its auto-repeats (KeyboardEvent.repeat), then releases it
  * @property {(source: string) => Promise<any>} evaluate the value of an expression in the page;
  *   a promise is awaited
+ * @property {() => Promise<Uint8Array>} screenshot a PNG of what the viewport shows
  * @property {() => string[]} [problems] the page's errors since it was opened, where the engine's
  *   driver reports them (WebKitWebDriver does not)
  */
@@ -43,7 +44,7 @@ import { ready, waitUntil } from './wait.mjs';
  * @param {{ goto: (url: string) => Promise<unknown>, click: (selector: string) => Promise<void>,
  *   keyboard: { type: (text: string) => Promise<void>, press: (key: any) => Promise<void>,
  *     down: (key: any) => Promise<void>, up: (key: any) => Promise<void> },
- *   evaluate: (source: string) => Promise<any>,
+ *   evaluate: (source: string) => Promise<any>, screenshot: () => Promise<Uint8Array>,
  *   on: (event: any, listener: (value: any) => void) => unknown }} page
  * @param {(size: { width: number, height: number }) => Promise<void>} resize
  * @returns {Tab}
@@ -72,6 +73,7 @@ function pageTab(page, resize) {
       await page.keyboard.up(key);
     },
     evaluate: (source) => page.evaluate(source),
+    screenshot: () => page.screenshot(),
   };
 }
 
@@ -239,6 +241,7 @@ async function webkitEngine() {
         evaluate: (source) => session.executeAsyncScript(
           `const done = arguments[arguments.length - 1];
            Promise.resolve(${source}).then(done, (e) => done({ error: String(e) }));`),
+        screenshot: async () => Buffer.from(await session.takeScreenshot(), 'base64'),
       };
     },
     async quit() {

@@ -7,6 +7,7 @@ import { join } from 'node:path';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
 import { startEngine } from './engines.mjs';
+import { crop, holds, ink, readPng } from './png.mjs';
 import { scenarios } from './scenarios.mjs';
 import { serve } from './server.mjs';
 import { ready, waitUntil } from './wait.mjs';
@@ -89,6 +90,14 @@ const seen = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(re
     // A text drawn over a field that is not in its place, or that does not fit.
     misdrawn: [1, 2, 3, 4, 5].filter((n) => drawn(n) && (rounded(overlay(n)) !== rounded(field(n))
       || overlay(n).scrollWidth > overlay(n).clientWidth)).map((n) => 'Text' + n),
+    // A bubble shown for no focused field, not with its whole text, or out of the window.
+    strayBubbles: [...document.querySelectorAll('.bubble:not([hidden])')].filter((b) => {
+      const form = document.getElementById('Form1').getBoundingClientRect();
+      const r = b.getBoundingClientRect();
+      return b.dataset.field !== focused?.id || b.textContent !== focused.value
+        || r.left < form.left || r.top < form.top || r.right > form.right
+        || r.bottom > form.bottom;
+    }).map((b) => b.dataset.field),
     checked: [...document.querySelectorAll('input[type=radio]:checked')].map((o) => o.id),
     focus: focused ? focused.id : '',
     selected: focused instanceof HTMLInputElement
@@ -124,6 +133,52 @@ function contrast(a, b) {
   return (light + 0.05) / (dark + 0.05);
 }
 
+/**
+ * Whether a screenshot of the page around a field shows the field's whole text as a plain line
+ * of it in the field's font draws it, on the colours of the bubble that holds it: that line is
+ * drawn below the window, taken in a second screenshot and looked for in the first.
+ * @param {import('./engines.mjs').Tab} tab
+ * @param {string} id
+ */
+async function wholeTextInView(tab, id) {
+  const page = `(() => {
+    const box = document.getElementById(${JSON.stringify(id)});
+    const r = box.getBoundingClientRect();
+    return { left: r.left - 200, top: r.top - 60, width: r.width + 400, height: r.height + 120,
+      innerWidth };
+  })()`;
+  const around = await tab.evaluate(page);
+  const shot = readPng(await tab.screenshot());
+  const scale = shot.width / around.innerWidth;
+  /** @param {{ left: number, top: number, width: number, height: number }} r */
+  const scaled = (r) => ({ left: r.left * scale, top: r.top * scale, width: r.width * scale,
+    height: r.height * scale });
+  const line = await tab.evaluate(`(() => {
+    const box = document.getElementById(${JSON.stringify(id)});
+    const bubble = document.querySelector('.bubble:not([hidden])');
+    if (!bubble) return null;
+    const font = getComputedStyle(box);
+    const colours = getComputedStyle(bubble);
+    const line = document.createElement('span');
+    line.id = 'whole-text-reference';
+    line.textContent = box.value;
+    Object.assign(line.style, { position: 'fixed', left: '8px', top: (innerHeight - 30) + 'px',
+      padding: '4px', whiteSpace: 'pre', fontFamily: font.fontFamily, fontSize: font.fontSize,
+      fontWeight: font.fontWeight, fontStyle: font.fontStyle, lineHeight: font.lineHeight,
+      letterSpacing: font.letterSpacing, background: colours.backgroundColor,
+      color: colours.color });
+    document.body.append(line);
+    const r = line.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  })()`);
+  if (!line) return false;
+  const reference = readPng(await tab.screenshot());
+  await tab.evaluate(`document.getElementById('whole-text-reference').remove()`);
+  // Within a few levels a channel: WebKitGTK's pictures of one text differ by a level or two from
+  // one place to another.
+  return holds(crop(shot, scaled(around)), ink(crop(reference, scaled(line))), 8);
+}
+
 before(async () => {
   server = await serve(site);
   engine = await startEngine(engineName);
@@ -152,6 +207,10 @@ describe(`${engineName}: scenarios`, () => {
         }
       }
       assert.deepEqual(state.misdrawn, [], 'texts drawn out of their field');
+      assert.deepEqual(state.strayBubbles, [], 'bubbles not beside the focused field');
+      for (const field of scenario.inView ?? []) {
+        assert.ok(await wholeTextInView(tab, field), `${field}: the whole text is not in view`);
+      }
       if (scenario.checked) assert.deepEqual(state.checked.sort(), [...scenario.checked].sort());
       if (scenario.focus !== undefined) assert.equal(state.focus, scenario.focus, 'focus');
       if (scenario.selected !== undefined) assert.equal(state.selected, scenario.selected);

@@ -18,6 +18,7 @@
  * @property {Record<string, string>} [texts] the fields' texts afterwards
  * @property {Record<string, RegExp>} [shown] what the fields show afterwards, drawn over them
  *   where their text does not fit
+ * @property {string[]} [inView] the fields whose whole text a screenshot shows around them
  * @property {string[]} [checked] the options selected afterwards
  * @property {string} [focus] the control with the focus afterwards
  * @property {string} [selected] the text selected in the focused field
@@ -77,7 +78,19 @@ export const scenarios = [
     steps: [['click', 'Option10'], ['type', 'Text3', '0,5'], ['type', 'Text4', '1'],
       ['type', 'Text5', '240'], ['click', 'Command2'], ['focus', 'Text1']],
     texts: { Text1: '1,98229166666667E-05' }, shown: { Text1: /^1,98229166666667E-05$/ },
-    focus: 'Text1',
+    focus: 'Text1', inView: ['Text1'],
+  },
+  {
+    name: 'it: a tiny drop clicked into keeps its exponent in view',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['click', 'Option1'], ['type', 'Text3', '0,001'], ['type', 'Text4', '1'],
+      ['type', 'Text5', '240'], ['click', 'Command2'], ['click', 'Text1']],
+    texts: { Text1: '3,98550724637681E-08' }, focus: 'Text1', inView: ['Text1'],
+  },
+  {
+    name: 'it: a long power being typed stays whole in view, beside its green field',
+    locale: 'it-IT', width: 'desktop', steps: [['type', 'Text2', '1234567,891234567']],
+    focus: 'Text2', inView: ['Text2'],
   },
   {
     name: 'it: a field left shows its long text shortened again',
