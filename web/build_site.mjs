@@ -11,7 +11,7 @@ import { parseArgs } from 'node:util';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const images = join(web, '..', 'ui', 'images');
-const pageFiles = ['core.js', 'main.js', 'number_forms.js', 'view.js', 'vornalt.css',
+const pageFiles = ['core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.js', 'vornalt.css',
   'manifest.webmanifest'];
 
 /**
