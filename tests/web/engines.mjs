@@ -3,10 +3,14 @@
 // through its WebKitWebDriver with selenium-webdriver (under Xvfb, as WebKitGTK needs a display).
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
 import puppeteer from 'puppeteer-core';
 import { Builder, By, Key } from 'selenium-webdriver';
-import { launchChromium } from './chromium.mjs';
+import { chromiumFlags, chromiumPath, launchChromium } from './chromium.mjs';
 import { ready, waitUntil } from './wait.mjs';
 
 /**
@@ -19,8 +23,16 @@ import { ready, waitUntil } from './wait.mjs';
  * @property {(key: Keys) => Promise<void>} press
  * @property {(source: string) => Promise<any>} evaluate the value of an expression in the page;
  *   a promise is awaited
+ * @property {(size: { width: number, height: number }) => Promise<void>} resize the viewport's
+ *   size, with the page kept
  * @property {() => string[]} [problems] the page's errors since it was opened, where the engine's
  *   driver reports them (WebKitWebDriver does not)
+ */
+
+/**
+ * What a browser is set to, beyond its language: a touch screen as its only pointer, a dark
+ * colour scheme, a minimum font size in CSS pixels. `cannot` says which an engine cannot take.
+ * @typedef {{ touch?: boolean, dark?: boolean, minimumFontSize?: number }} Settings
  */
 
 /** @typedef {'Enter' | 'Escape' | 'Tab' | 'NumpadDecimal'} Keys */
@@ -28,7 +40,8 @@ import { ready, waitUntil } from './wait.mjs';
 /**
  * @typedef {object} Engine
  * @property {string} name
- * @property {(locale: string) => Promise<Tab>} tab a tab whose browser prefers that language
+ * @property {(locale: string, settings?: Settings) => Promise<Tab>} tab a tab whose browser
+ *   prefers that language
  * @property {() => Promise<void>} quit
  */
 
@@ -58,6 +71,7 @@ function pageTab(page, resize) {
       await page.goto(url);
       await waitUntil((source) => page.evaluate(source), ready);
     },
+    resize,
     click: (id) => page.click(`#${id}`),
     type: (text) => page.keyboard.type(text),
     press: (key) => page.keyboard.press(key),
@@ -70,17 +84,34 @@ async function chromiumEngine() {
   const browser = await launchChromium();
   /** @type {import('playwright-core').BrowserContext[]} */
   const contexts = [];
+  /** @type {string[]} */
+  const profiles = [];
   return {
     name: 'chromium',
-    async tab(locale) {
-      const context = await browser.newContext({ locale });
+    async tab(locale, settings = {}) {
+      const options = { locale, hasTouch: settings.touch ?? false, isMobile: settings.touch ?? false,
+        colorScheme: settings.dark ? /** @type {const} */ ('dark') : /** @type {const} */ ('light') };
+      let context;
+      if (settings.minimumFontSize) {
+        // The minimum font size is a preference of the profile, read at start.
+        const profile = mkdtempSync(join(tmpdir(), 'vornalt-chromium-'));
+        profiles.push(profile);
+        mkdirSync(join(profile, 'Default'));
+        writeFileSync(join(profile, 'Default', 'Preferences'), JSON.stringify({
+          webkit: { webprefs: { minimum_font_size: settings.minimumFontSize } } }));
+        context = await chromium.launchPersistentContext(profile, { ...options,
+          executablePath: chromiumPath, headless: true, args: chromiumFlags });
+      } else {
+        context = await browser.newContext(options);
+      }
       contexts.push(context);
-      const page = await context.newPage();
+      const page = context.pages()[0] ?? await context.newPage();
       return pageTab(page, (size) => page.setViewportSize(size));
     },
     async quit() {
       for (const context of contexts) await context.close();
       await browser.close();
+      for (const profile of profiles) rmSync(profile, { recursive: true, force: true });
     },
   };
 }
@@ -91,7 +122,19 @@ async function firefoxEngine() {
   const browsers = [];
   return {
     name: 'firefox',
-    async tab(locale) {
+    async tab(locale, settings = {}) {
+      /** @type {Record<string, unknown>} */
+      const prefs = {};
+      if (settings.touch) {
+        // A coarse pointer that cannot hover, as a touch screen's.
+        prefs['ui.primaryPointerCapabilities'] = 1;
+        prefs['ui.allPointerCapabilities'] = 1;
+      }
+      if (settings.dark) {
+        prefs['ui.systemUsesDarkTheme'] = 1;
+        prefs['layout.css.prefers-color-scheme.content-override'] = 0;
+      }
+      if (settings.minimumFontSize) prefs['font.minimum-size.x-western'] = settings.minimumFontSize;
       const browser = await puppeteer.launch({
         browser: 'firefox',
         executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
@@ -102,6 +145,7 @@ async function firefoxEngine() {
           'network.captive-portal-service.enabled': false,
           'network.connectivity-service.enabled': false,
           'app.update.enabled': false,
+          ...prefs,
         },
       });
       browsers.push(browser);
@@ -132,12 +176,14 @@ async function webkitEngine() {
   const sessions = [];
   return {
     name: 'webkit',
-    async tab(locale) {
-      // WebKitGTK takes the preferred language from the C library's locale.
+    async tab(locale, settings = {}) {
+      // WebKitGTK takes the preferred language from the C library's locale, and its colour
+      // scheme from the GTK theme.
       const posix = `${locale.replace('-', '_')}.UTF-8`;
       const port = await freePort();
       const server = spawn('xvfb-run', ['-a', 'WebKitWebDriver', `--port=${port}`,
-        '--host=127.0.0.1'], { env: { ...process.env, LC_ALL: posix, LANGUAGE: posix },
+        '--host=127.0.0.1'], { env: { ...process.env, LC_ALL: posix, LANGUAGE: posix,
+        ...(settings.dark ? { GTK_THEME: 'Adwaita:dark' } : {}) },
         stdio: 'ignore', detached: true });
       const capabilities = {
         browserName: 'MiniBrowser',
@@ -159,6 +205,17 @@ async function webkitEngine() {
       }
       const session = driver;
       sessions.push({ driver: session, server });
+      /**
+       * Sizes the window so that its viewport has that size, as far as the window can shrink
+       * (about 450 px wide): a window's size counts its frame.
+       * @param {{ width: number, height: number }} size
+       */
+      const fit = async (size) => {
+        await session.manage().window().setRect(size);
+        const inner = await session.executeScript('return [innerWidth, innerHeight]');
+        await session.manage().window().setRect({ width: 2 * size.width - inner[0],
+          height: 2 * size.height - inner[1] });
+      };
       return {
         async open(url, size) {
           // A new window for each load: WebKitGTK's page has been seen to crash after many
@@ -169,10 +226,11 @@ async function webkitEngine() {
           await session.switchTo().window(old);
           await session.close();
           await session.switchTo().window(fresh);
-          await session.manage().window().setRect(size);
+          await fit(size);
           await session.get(url);
           await session.wait(() => session.executeScript(`return ${ready}`), 10000);
         },
+        resize: fit,
         click: async (id) => (await session.findElement(By.id(id))).click(),
         type: (text) => session.actions().sendKeys(text).perform(),
         press: (key) => session.actions().sendKeys(webkitKeys[key]).perform(),
@@ -189,6 +247,19 @@ async function webkitEngine() {
       }
     },
   };
+}
+
+/**
+ * Why the engine of that name cannot be set so, or nothing where it can.
+ * @param {string} name
+ * @param {Settings} settings
+ */
+export function cannot(name, settings) {
+  if (name !== 'webkit') return undefined;
+  // Xvfb has no touch screen, and MiniBrowser takes no minimum font size.
+  if (settings.touch) return 'WebKitGTK under Xvfb has no touch screen';
+  if (settings.minimumFontSize) return 'WebKitGTK\'s MiniBrowser takes no minimum font size';
+  return undefined;
 }
 
 /** @param {string} name */
