@@ -222,6 +222,10 @@ describe(`${engineName}: layout`, () => {
       backwards: controls.filter((e, i) => i > 0 && boxes[i].left < boxes[i - 1].right - 1
         && boxes[i].top < boxes[i - 1].bottom - 1).map((e) => e.id),
       order: controls.map((e) => e.id),
+      // Each group's options as one row of segments.
+      wrapped: [...document.querySelectorAll('fieldset')].filter((f) => new Set([...f.querySelectorAll(
+        'label')].map((l) => Math.round(l.getBoundingClientRect().top))).size > 1)
+        .map((f) => f.querySelector('legend').textContent),
     };
   })`;
   const taskOrder = ['Option1', 'Option2', 'Option10', 'Option11', 'Option12', 'Option13',
@@ -251,7 +255,7 @@ describe(`${engineName}: layout`, () => {
       assert.deepEqual({ ...found, viewport: undefined, bottom: undefined, widest: undefined }, {
         layout: 'task', viewport: undefined, bottom: undefined, widest: undefined,
         sideways: false, small: [], smallFont: [], notDecimal: [], backwards: [],
-        order: taskOrder,
+        order: taskOrder, wrapped: [],
       });
     });
   }
