@@ -209,16 +209,17 @@ std::string controls()
 
 void writeHtml()
 {
-    std::string html = R"(<!DOCTYPE html>
+    std::string html = R"head(<!DOCTYPE html>
 <html lang="it">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
 <meta name="color-scheme" content="only light">
+<meta name="theme-color" media="(prefers-color-scheme: dark)" content="#15171b">
 <meta name="theme-color" content="#ffffff">
 <meta name="description" content="Corrente, potenza e caduta di tensione per installatori elettrici">
-<title>)"
+<title>)head"
         + escaped(design::windowTitle) + R"(</title>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="vornalt.svg" type="image/svg+xml">

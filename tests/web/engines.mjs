@@ -211,10 +211,20 @@ async function webkitEngine() {
        * @param {{ width: number, height: number }} size
        */
       const fit = async (size) => {
-        await session.manage().window().setRect(size);
-        const inner = await session.executeScript('return [innerWidth, innerHeight]');
-        await session.manage().window().setRect({ width: 2 * size.width - inner[0],
-          height: 2 * size.height - inner[1] });
+        const window = session.manage().window();
+        let asked = size;
+        // The window takes its new size a little later, and a busy machine makes that later.
+        for (let attempt = 0; attempt < 20; attempt += 1) {
+          await window.setRect(asked);
+          await new Promise((resolve) => setTimeout(resolve, 50));
+          const [width, height] = await session.executeScript('return [innerWidth, innerHeight]');
+          const outer = await window.getRect();
+          const narrowest = width > size.width && outer.width > asked.width;
+          if (height === size.height && (width === size.width || narrowest)) return;
+          asked = { width: narrowest ? outer.width : outer.width + size.width - width,
+            height: outer.height + size.height - height };
+        }
+        throw new Error(`WebKitGTK's window does not take a viewport of ${size.width} × ${size.height}`);
       };
       return {
         async open(url, size) {
