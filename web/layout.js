@@ -12,18 +12,23 @@ const room = (() => {
   return matchMedia(`${wide} and (pointer: fine), ${wide} and (pointer: none)`);
 })();
 
+// The page is written in the task order; each element that moves has its place in the drawing.
+/** @type {Map<Element, number>} */
+const written = new Map();
+for (const element of form.querySelectorAll('[data-drawn]')) written.set(element, written.size);
+
 /**
- * Puts the elements of the form and of each of its groups in the order of `layout`: the
- * generator wrote each one's place in both.
+ * Puts the elements of the form and of each of its groups in the order of `layout`.
  * @param {'drawing' | 'task'} layout
  */
 function order(layout) {
-  const key = layout === 'drawing' ? 'drawn' : 'task';
+  /** @param {Element} element */
+  const place = (element) => (layout === 'drawing'
+    ? Number(/** @type {HTMLElement} */ (element).dataset.drawn) : written.get(element) ?? 0);
   const focused = document.activeElement;
   for (const parent of [form, ...form.querySelectorAll('fieldset')]) {
-    const placed = [...parent.children].filter((child) => child instanceof HTMLElement
-      && child.dataset[key] !== undefined).map((child) => /** @type {HTMLElement} */ (child));
-    const wanted = [...placed].sort((a, b) => Number(a.dataset[key]) - Number(b.dataset[key]));
+    const placed = [...parent.children].filter((child) => written.has(child));
+    const wanted = [...placed].sort((a, b) => place(a) - place(b));
     if (wanted.every((child, i) => child === placed[i])) continue;
     const after = placed[placed.length - 1].nextSibling;
     for (const child of wanted) parent.insertBefore(child, after);

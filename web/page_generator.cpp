@@ -76,24 +76,25 @@ int tabIndexOf(const Group& group)
 
 // The page has two layouts, each read, tabbed and seen in its own order: the window's drawing in
 // the window's tab order, and the task layout, by the work, top to bottom. The page is written in
-// the task order; each element that moves carries its place in both orders, and the layout
-// script (layout.js) puts the elements in the order of the layout it shows.
+// the task order, each element that moves with its place in the drawing's, and the layout script
+// (layout.js) puts the elements in the order of the layout it shows.
 struct Ordered
 {
     int drawn;
     std::vector<std::string> nodes;
 };
 
-// Puts an element's places into its start tag: `<label ...` becomes `<label data-drawn=...`.
-std::string placed(const std::string& node, std::size_t drawn, std::size_t task)
+// Puts an element's place in the drawing into its start tag: `<label ...` becomes
+// `<label data-drawn="4" ...`.
+std::string placed(const std::string& node, std::size_t drawn)
 {
     const std::size_t name = node.find_first_of(" >");
-    return node.substr(0, name) + " data-drawn=\"" + std::to_string(drawn) + "\" data-task=\""
-        + std::to_string(task) + "\"" + node.substr(name);
+    return node.substr(0, name) + " data-drawn=\"" + std::to_string(drawn) + "\""
+        + node.substr(name);
 }
 
 // Writes `items`, given in the task order, in that order, each of their elements with its place
-// in the drawing's order (by `drawn`) and in the task order.
+// in the drawing's order (by `drawn`).
 std::string inBothOrders(const std::vector<Ordered>& items)
 {
     std::vector<std::size_t> byDrawing(items.size());
@@ -107,10 +108,9 @@ std::string inBothOrders(const std::vector<Ordered>& items)
         place += items[i].nodes.size();
     }
     std::string html;
-    std::size_t task = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         for (std::size_t n = 0; n < items[i].nodes.size(); ++n)
-            html += placed(items[i].nodes[n], drawnPlace[i] + n, task++);
+            html += placed(items[i].nodes[n], drawnPlace[i] + n);
     }
     return html;
 }
