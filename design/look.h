@@ -126,6 +126,9 @@ struct Font
 inline constexpr auto dialogFamilies = std::to_array<std::string_view>(
     { "Liberation Sans", "Arimo", "Arial", "Helvetica", "Tahoma", "Segoe UI" });
 
+/// How many of the first dialog families share Arial's widths, which the layout was drawn with.
+inline constexpr std::size_t arialWidthFamilies = 4;
+
 /// The font of every control but the current's label, whatever the desktop's size: the
 /// controls keep their drawn sizes, and a larger font would not fit them.
 inline constexpr Font dialogFont { dialogFamilies, 8 };
@@ -202,6 +205,8 @@ template <std::size_t size> constexpr bool eachRoleOnce(const std::array<RoleCol
 }
 
 } // namespace detail
+
+static_assert(arialWidthFamilies <= dialogFamilies.size());
 
 static_assert(detail::eachRoleOnce(palette)
         && palette.size() == static_cast<std::size_t>(Role::LinkVisited) + 1

@@ -1,7 +1,8 @@
 // Puts the site together in one folder: the generated page and geometry, the scripts, styles,
 // manifest, module and pictures, the icons rendered from the project's SVG, and a service worker
 // that knows this version's files and is named after their contents.
-//     node web/build_site.mjs OUT --html index.html --css geometry.css --wasm vornalt.wasm
+//     node web/build_site.mjs OUT --html index.html --css geometry.css --wasm vornalt.wasm \
+//         --font vornalt-sans.woff2
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -11,7 +12,7 @@ import { parseArgs } from 'node:util';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const images = join(web, '..', 'ui', 'images');
-const pageFiles = ['core.js', 'main.js', 'number_forms.js', 'view.js', 'vornalt.css',
+const pageFiles = ['core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.js', 'vornalt.css',
   'manifest.webmanifest'];
 
 /**
@@ -45,7 +46,7 @@ function render(svgFile, size, pngFile) {
 /**
  * Writes the site into `out`, emptied first, and returns its version.
  * @param {string} out
- * @param {{ html: string, css: string, wasm: string }} inputs
+ * @param {{ html: string, css: string, wasm: string, font: string }} inputs
  */
 export function buildSite(out, inputs) {
   rmSync(out, { recursive: true, force: true });
@@ -54,6 +55,7 @@ export function buildSite(out, inputs) {
   copyFileSync(inputs.html, join(out, 'index.html'));
   copyFileSync(inputs.css, join(out, 'geometry.css'));
   copyFileSync(inputs.wasm, join(out, 'vornalt.wasm'));
+  copyFileSync(inputs.font, join(out, 'vornalt-sans.woff2'));
   copyFileSync(join(images, 'banner.svg'), join(out, 'banner.svg'));
   copyFileSync(join(images, 'vornalt.svg'), join(out, 'vornalt.svg'));
   render(join(images, 'vornalt.svg'), 192, join(out, 'icon-192.png'));
@@ -68,18 +70,21 @@ export function buildSite(out, inputs) {
 /**
  * Writes the service worker for the files now in `out`, its version a digest of the worker's
  * own source and of the files' names and contents, so that any change of any of them makes a new
- * version. Returns the version.
+ * version. Returns the version. The fallback face is not kept for use with no network: the page
+ * asks for it only where the machine has no face with the window's metrics, and a first visit
+ * stays small.
  * @param {string} out
  */
 export function stamp(out) {
   const files = readdirSync(out).filter((file) => file !== 'sw.js').sort();
+  const kept = files.filter((file) => !file.endsWith('.woff2'));
   const template = readFileSync(join(web, 'sw.js'), 'utf8');
   const digest = createHash('sha256').update(template);
   for (const file of files) digest.update(`${file}\0`).update(readFileSync(join(out, file)));
   const version = digest.digest('hex').slice(0, 16);
   const worker = template
     .replace("'VERSION'", JSON.stringify(version))
-    .replace("['FILES']", JSON.stringify(['./', ...files]));
+    .replace("['FILES']", JSON.stringify(['./', ...kept]));
   writeFileSync(join(out, 'sw.js'), worker);
   return version;
 }
@@ -87,12 +92,13 @@ export function stamp(out) {
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const { values, positionals } = parseArgs({
     allowPositionals: true,
-    options: { html: { type: 'string' }, css: { type: 'string' }, wasm: { type: 'string' } },
+    options: { html: { type: 'string' }, css: { type: 'string' }, wasm: { type: 'string' },
+      font: { type: 'string' } },
   });
-  const { html, css, wasm } = values;
-  if (positionals.length !== 1 || !html || !css || !wasm) {
-    console.error('usage: build_site.mjs OUT --html FILE --css FILE --wasm FILE');
+  const { html, css, wasm, font } = values;
+  if (positionals.length !== 1 || !html || !css || !wasm || !font) {
+    console.error('usage: build_site.mjs OUT --html FILE --css FILE --wasm FILE --font FILE');
     process.exit(2);
   }
-  console.log(`site version ${buildSite(positionals[0], { html, css, wasm })}`);
+  console.log(`site version ${buildSite(positionals[0], { html, css, wasm, font })}`);
 }

@@ -99,12 +99,6 @@ std::string titleOf(const Control& control)
         + (decimals.empty() ? "" : " data-decimals=\"" + decimals + "\"");
 }
 
-const design::FieldBox* boxOfTextBox(const Control& control)
-{
-    const auto box = std::ranges::find(design::fieldBoxes, &control, &design::FieldBox::textBox);
-    return box == design::fieldBoxes.end() ? nullptr : &*box;
-}
-
 // A radio group: its legend, the name its radios share, whether a frame draws it, and its
 // options from top to bottom, each with whether it is chosen at start.
 struct Group
@@ -123,14 +117,6 @@ Group groupOf(const design::OptionGroup<Choice, size>& group, Choice initial)
     return out;
 }
 
-std::vector<Group> groups()
-{
-    const calc::CalcState start;
-    return { groupOf(design::voltageGroup, start.voltageChoice),
-        groupOf(design::powerFactorGroup, start.powerFactorChoice),
-        groupOf(design::systemGroup, start.systemKind) };
-}
-
 // Where a group stands in the tab order: its frame's place, or its first option's.
 int tabIndexOf(const Group& group)
 {
@@ -142,67 +128,131 @@ int tabIndexOf(const Group& group)
     return first;
 }
 
+// The page has two layouts, each read, tabbed and seen in its own order: the window's drawing in
+// the window's tab order, and the task layout, by the work, top to bottom. The page is written in
+// the task order, each element that moves with its place in the drawing's, and the layout script
+// (layout.js) puts the elements in the order of the layout it shows.
+struct Ordered
+{
+    int drawn;
+    std::vector<std::string> nodes;
+};
+
+// Puts an element's place in the drawing into its start tag: `<label ...` becomes
+// `<label data-drawn="4" ...`.
+std::string placed(const std::string& node, std::size_t drawn)
+{
+    const std::size_t name = node.find_first_of(" >");
+    return node.substr(0, name) + " data-drawn=\"" + std::to_string(drawn) + "\""
+        + node.substr(name);
+}
+
+// Writes `items`, given in the task order, in that order, each of their elements with its place
+// in the drawing's order (by `drawn`).
+std::string inBothOrders(const std::vector<Ordered>& items)
+{
+    std::vector<std::size_t> byDrawing(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        byDrawing[i] = i;
+    std::ranges::stable_sort(byDrawing, {}, [&](std::size_t i) { return items[i].drawn; });
+    std::vector<std::size_t> drawnPlace(items.size());
+    std::size_t place = 0;
+    for (const std::size_t i : byDrawing) {
+        drawnPlace[i] = place;
+        place += items[i].nodes.size();
+    }
+    std::string html;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (std::size_t n = 0; n < items[i].nodes.size(); ++n)
+            html += placed(items[i].nodes[n], drawnPlace[i] + n);
+    }
+    return html;
+}
+
 // At most 1024 characters, so that any text, four bytes a character at most in UTF-8, fits the
 // core's exchange buffer of 4096 bytes. After it, hidden from screen readers, what the field
 // shows while it has no focus and its text does not fit.
-std::string textBox(const Control& control)
+Ordered textBox(calc::Field field)
 {
-    const design::FieldBox& box = *boxOfTextBox(control);
-    return "<label for=\"" + std::string(control.name) + "\" id=\"" + std::string(box.label->name)
-        + "\">" + escaped(box.label->caption) + "</label>\n<input type=\"text\" id=\""
-        + std::string(control.name) + "\" value=\"" + escaped(control.caption)
-        + "\" maxlength=\"1024\" inputmode=\"decimal\" autocomplete=\"off\" autocapitalize=\"off\" "
-          "spellcheck=\"false\" enterkeyhint=\"done\""
-        + titleOf(control) + ">\n<span id=\"" + std::string(control.name)
-        + "-elided\" class=\"elided\" aria-hidden=\"true\" hidden></span>\n";
+    const design::FieldBox& box = design::fieldBox(field);
+    const Control& control = *box.textBox;
+    const std::string name(control.name);
+    return { control.tabIndex,
+        { "<label for=\"" + name + "\" id=\"" + std::string(box.label->name) + "\">"
+                + escaped(box.label->caption) + "</label>\n",
+            "<input type=\"text\" id=\"" + name + "\" value=\"" + escaped(control.caption)
+                + "\" maxlength=\"1024\" inputmode=\"decimal\" autocomplete=\"off\" "
+                  "autocapitalize=\"off\" spellcheck=\"false\" enterkeyhint=\"done\""
+                + titleOf(control) + ">\n",
+            "<span id=\"" + name
+                + "-elided\" class=\"elided\" aria-hidden=\"true\" hidden></span>\n" } };
 }
 
-std::string button(const Control& control)
+Ordered button(design::Command command)
 {
+    const Control& control = *design::commandButton(command).button;
     // The first control in the tab order has the focus at start, as in the window.
     const std::string focus = control.tabIndex == 0 ? " autofocus" : "";
-    return R"(<button type="button" id=")" + std::string(control.name) + "\"" + focus
-        + titleOf(control) + ">" + escaped(control.caption) + "</button>\n";
+    return { control.tabIndex,
+        { R"(<button type="button" id=")" + std::string(control.name) + "\"" + focus
+            + titleOf(control) + ">" + escaped(control.caption) + "</button>\n" } };
 }
 
-std::string radioGroup(const Group& group)
+// The options stand from top to bottom in the drawing and as segments in the window's tab order
+// in the task layout ("Monofase" before "Trifase"). A caption that starts with its group's
+// legend ("Cosfi 0,95") keeps it for screen readers, but a segment shows only the rest ("0,95").
+Ordered radioGroup(const Group& group)
 {
+    std::vector<Ordered> options;
+    for (const auto& [option, chosen] : group.options) {
+        const std::string name(option->name);
+        const std::string prefix = std::string(group.legend) + " ";
+        std::string caption = escaped(option->caption);
+        if (option->caption.starts_with(prefix))
+            caption = "<span class=\"prefix\">" + escaped(prefix) + "</span>"
+                + escaped(option->caption.substr(prefix.size()));
+        caption = "<span>" + caption + "</span>";
+        options.push_back({ static_cast<int>(options.size()),
+            { "<label for=\"" + name + "\"><input type=\"radio\" id=\"" + name + "\" name=\""
+                + escaped(group.legend) + "\"" + (chosen ? " checked" : "") + ">" + caption
+                + "</label>\n" } });
+    }
+    std::vector<std::size_t> byTab(options.size());
+    for (std::size_t i = 0; i < byTab.size(); ++i)
+        byTab[i] = i;
+    std::ranges::stable_sort(
+        byTab, {}, [&](std::size_t i) { return group.options[i].first->tabIndex; });
+    std::vector<Ordered> inTaskOrder;
+    for (const std::size_t i : byTab)
+        inTaskOrder.push_back(options[i]);
+
     std::string html = group.frame
         ? "<fieldset id=\"" + std::string(group.frame->name) + "\">\n<legend>"
         : std::string("<fieldset class=\"unframed\">\n<legend>");
-    html += escaped(group.legend) + "</legend>\n";
-    for (const auto& [option, chosen] : group.options) {
-        const std::string name(option->name);
-        html += "<label for=\"" + name + R"("><input type="radio" id=")";
-        html += name + "\" name=\"" + escaped(group.legend) + "\"" + (chosen ? " checked" : "")
-            + ">" + escaped(option->caption) + "</label>\n";
-    }
-    return html + "</fieldset>\n";
+    html += escaped(group.legend) + "</legend>\n" + inBothOrders(inTaskOrder);
+    return { tabIndexOf(group), { html + "</fieldset>\n" } };
 }
 
-// The controls in the design's tab order, each field after its label and each group as one,
-// so that the page reads, tabs and stacks on a phone in that order.
-std::string controlsInTabOrder()
+// The controls by the work they do: the supply, then power and current with the two commands
+// between them and each field's Clear beside it, then the voltage drop from the line it is
+// computed from. Outlines come first, as they lie beneath the other controls, and the banner last.
+std::string controls()
 {
-    std::vector<std::pair<int, std::string>> items;
-    for (const Control& control : design::controls) {
-        if (control.kind == Kind::TextBox)
-            items.emplace_back(control.tabIndex, textBox(control));
-        else if (control.kind == Kind::Button)
-            items.emplace_back(control.tabIndex, button(control));
-    }
-    for (const Group& group : groups())
-        items.emplace_back(tabIndexOf(group), radioGroup(group));
-    std::ranges::sort(items, {}, &std::pair<int, std::string>::first);
-
+    using calc::Field;
+    using design::Command;
+    const calc::CalcState start;
     std::string html;
     for (const Control& control : design::controls) {
-        // Outlines come first, as they lie beneath the other controls.
         if (control.kind == Kind::Outline)
             html += "<div id=\"" + std::string(control.name) + "\" class=\"outline\"></div>\n";
     }
-    for (const auto& item : items)
-        html += item.second;
+    html += inBothOrders({ radioGroup(groupOf(design::systemGroup, start.systemKind)),
+        radioGroup(groupOf(design::voltageGroup, start.voltageChoice)),
+        radioGroup(groupOf(design::powerFactorGroup, start.powerFactorChoice)),
+        textBox(Field::Text2), button(Command::ClearPower), button(Command::Corrente),
+        button(Command::Ampere), textBox(Field::Text3), button(Command::ClearCurrent),
+        textBox(Field::Text4), textBox(Field::Text5), button(Command::Caduta),
+        textBox(Field::Text1), button(Command::ClearVoltageDrop) });
     for (const Control& control : design::controls) {
         if (control.kind == Kind::Picture)
             html += "<img id=\"" + std::string(control.name)
@@ -213,17 +263,18 @@ std::string controlsInTabOrder()
 
 void writeHtml()
 {
-    std::string html = R"(<!DOCTYPE html>
+    std::string html = R"head(<!DOCTYPE html>
 <html lang="it">
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'; form-action 'none'">
 <meta name="color-scheme" content="only light">
-<meta name="theme-color" content=")"
-        + hex(design::colour(design::Role::Window)) + R"(">
+<meta name="theme-color" media="(prefers-color-scheme: dark)" content="#15171b">
+<meta name="theme-color" content=")head"
+        + hex(design::colour(design::Role::Window)) + R"head(">
 <meta name="description" content="Corrente, potenza e caduta di tensione per installatori elettrici">
-<title>)"
+<title>)head"
         + escaped(design::windowTitle) + R"(</title>
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="vornalt.svg" type="image/svg+xml">
@@ -233,12 +284,14 @@ void writeHtml()
 <link rel="modulepreload" href="core.js">
 <link rel="modulepreload" href="number_forms.js">
 <link rel="modulepreload" href="view.js">
+<script type="module" src="layout.js"></script>
 <script type="module" src="main.js"></script>
 </head>
 <body>
-<main id="Form1">
+<main id="Form1" data-width=")"
+        + std::to_string(design::toPixels(design::clientArea.width)) + R"(">
 <h1 class="visually-hidden">)"
-        + escaped(design::windowTitle) + "</h1>\n" + controlsInTabOrder() + R"(</main>
+        + escaped(design::windowTitle) + "</h1>\n" + controls() + R"(</main>
 <p id="announcer" class="visually-hidden" aria-live="polite"></p>
 <dialog id="failure" role="alertdialog" aria-labelledby="failure-title" aria-describedby="failure-message">
 <h2 id="failure-title">)"
@@ -252,16 +305,18 @@ void writeHtml()
     std::fputs(html.c_str(), stdout);
 }
 
+// The selectors of a control's box in the drawing.
 std::string selectorOf(const Control& control)
 {
+    const std::string drawing = "[data-layout=\"drawing\"] ";
     // An option's box is its label, which holds the radio and its caption.
     const std::string name(control.name);
     if (control.kind == Kind::Option)
-        return "label[for=\"" + name + "\"]";
+        return drawing + "label[for=\"" + name + "\"]";
     // A field's shortened text is drawn over it, in its rectangle.
     if (control.kind == Kind::TextBox)
-        return "[id=\"" + name + "\"], [id=\"" + name + "-elided\"]";
-    return "[id=\"" + name + "\"]";
+        return drawing + "[id=\"" + name + "\"], " + drawing + "[id=\"" + name + "-elided\"]";
+    return drawing + "[id=\"" + name + "\"]";
 }
 
 // "WindowText" as a custom property's name: "window-text".
@@ -288,15 +343,30 @@ std::string fontFamilies(const design::Font& font)
     return css + "sans-serif";
 }
 
+// The page's own face for the dialog font: the first installed of the families with Arial's
+// widths, or else, downloaded only then, Liberation Sans cut to the page's characters
+// (vornalt-sans.woff2, which the build makes).
+constexpr std::string_view pageFace = "Vornalt Sans";
+
+std::string pageFaceCss()
+{
+    std::string sources;
+    for (std::size_t i = 0; i < design::arialWidthFamilies; ++i)
+        sources += "local(\"" + std::string(design::dialogFont.families[i]) + "\"), ";
+    return "@font-face {\n  font-family: \"" + std::string(pageFace) + "\";\n  src: " + sources
+        + "url(\"vornalt-sans.woff2\") format(\"woff2\");\n}\n";
+}
+
 // The window's look as custom properties, for every width: the palette's roles, the fonts, the
 // power field, the outlines and the frames' edges, each under its name in the description.
 std::string lookCss()
 {
     using design::toPixels;
-    std::string css = "/* The window's look, from its description. */\n:root {\n";
+    std::string css
+        = "/* The window's look, from its description. */\n" + pageFaceCss() + ":root {\n";
     for (const design::RoleColour& entry : design::palette)
         css += "  --palette-" + kebab(entry.name) + ": " + hex(entry.colour) + ";\n";
-    css += "  --font-family: " + fontFamilies(design::dialogFont)
+    css += "  --font-family: \"" + std::string(pageFace) + "\", " + fontFamilies(design::dialogFont)
         + ";\n  --font-size: " + number(design::dialogFont.points)
         + "pt;\n  --current-label-font-family: " + fontFamilies(design::currentLabel.font)
         + ";\n  --current-label-font-size: " + number(design::currentLabel.font.points)
@@ -321,12 +391,8 @@ std::string lookCss()
 std::string geometryCss()
 {
     using design::toPixels;
-    // A touch screen gets the column of vornalt.css whatever its width, for fingers.
-    const std::string wide
-        = "(min-width: " + std::to_string(toPixels(design::clientArea.width)) + "px)";
-    std::string css = "/* The window's geometry, in CSS pixels at 96 dpi, where the page is at "
-                      "least as wide as the window. */\n@media "
-        + wide + " and (pointer: fine), " + wide + " and (pointer: none) {\n#Form1 { width: "
+    std::string css = "/* The window's geometry, in CSS pixels at 96 dpi. */\n"
+                      "[data-layout=\"drawing\"] #Form1 { width: "
         + std::to_string(toPixels(design::clientArea.width))
         + "px; height: " + std::to_string(toPixels(design::clientArea.height)) + "px; }\n";
     for (const Control& control : design::controls) {
@@ -335,7 +401,7 @@ std::string geometryCss()
             + std::to_string(toPixels(r.top)) + "px; width: " + std::to_string(toPixels(r.width))
             + "px; height: " + std::to_string(toPixels(r.height)) + "px; }\n";
     }
-    return css + "}\n";
+    return css;
 }
 
 void writeCss()
@@ -371,6 +437,7 @@ void writeLook()
         json += (&entry == design::palette.data() ? " " : ", ") + jsonString(entry.name) + ": "
             + jsonString(hex(entry.colour));
     json += " },\n  \"dialogFont\": " + jsonFont(design::dialogFont)
+        + ",\n  \"pageFace\": " + jsonString(pageFace)
         + ",\n  \"currentLabel\": { \"id\": " + jsonString(design::currentLabel.label->name)
         + ", \"font\": " + jsonFont(design::currentLabel.font) + " },\n  \"powerField\": { \"id\": "
         + jsonString(design::powerField.field->name) + ", \"background\": "

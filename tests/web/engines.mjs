@@ -2,12 +2,15 @@
 // through playwright-core, Firefox ESR through puppeteer-core over WebDriver BiDi, and WebKitGTK
 // through its WebKitWebDriver with selenium-webdriver (under Xvfb, as WebKitGTK needs a display).
 import { execFileSync, spawn } from 'node:child_process';
-import { readFileSync } from 'node:fs';
 import { once } from 'node:events';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
 import puppeteer from 'puppeteer-core';
 import { Builder, By, Key } from 'selenium-webdriver';
-import { launchChromium } from './chromium.mjs';
+import { chromiumFlags, chromiumPath, launchChromium } from './chromium.mjs';
 import { ready, waitUntil } from './wait.mjs';
 
 /**
@@ -24,8 +27,16 @@ import { ready, waitUntil } from './wait.mjs';
  * @property {(source: string) => Promise<any>} evaluate the value of an expression in the page;
  *   a promise is awaited
  * @property {() => Promise<Uint8Array>} screenshot a PNG of what the viewport shows
+ * @property {(size: { width: number, height: number }) => Promise<void>} resize the viewport's
+ *   size, with the page kept
  * @property {() => string[]} [problems] the page's errors since it was opened, where the engine's
  *   driver reports them (WebKitWebDriver does not)
+ */
+
+/**
+ * What a browser is set to, beyond its language: a touch screen as its only pointer, a dark
+ * colour scheme, a minimum font size in CSS pixels. `cannot` says which an engine cannot take.
+ * @typedef {{ touch?: boolean, dark?: boolean, minimumFontSize?: number }} Settings
  */
 
 /** @typedef {'Enter' | 'Escape' | 'Tab' | 'NumpadDecimal'} Keys */
@@ -33,7 +44,8 @@ import { ready, waitUntil } from './wait.mjs';
 /**
  * @typedef {object} Engine
  * @property {string} name
- * @property {(locale: string) => Promise<Tab>} tab a tab whose browser prefers that language
+ * @property {(locale: string, settings?: Settings) => Promise<Tab>} tab a tab whose browser
+ *   prefers that language
  * @property {() => Promise<void>} quit
  */
 
@@ -64,6 +76,7 @@ function pageTab(page, resize) {
       await page.goto(url);
       await waitUntil((source) => page.evaluate(source), until);
     },
+    resize,
     click: (id) => page.click(`#${id}`),
     type: (text) => page.keyboard.type(text),
     press: (key) => page.keyboard.press(key),
@@ -84,26 +97,40 @@ async function chromiumEngine() {
   const contexts = [];
   /** @type {import('playwright-core').Browser[]} */
   const others = [];
+  /** @type {string[]} */
+  const profiles = [];
   return {
     name: 'chromium',
-    async tab(locale) {
+    async tab(locale, settings = {}) {
+      const options = { hasTouch: settings.touch ?? false, isMobile: settings.touch ?? false,
+        colorScheme: settings.dark ? /** @type {const} */ ('dark') : /** @type {const} */ ('light') };
       let context;
-      if (isTag(locale)) {
-        context = await browser.newContext({ locale });
+      if (settings.minimumFontSize) {
+        // The minimum font size is a preference of the profile, read at start.
+        const profile = mkdtempSync(join(tmpdir(), 'vornalt-chromium-'));
+        profiles.push(profile);
+        mkdirSync(join(profile, 'Default'));
+        writeFileSync(join(profile, 'Default', 'Preferences'), JSON.stringify({
+          webkit: { webprefs: { minimum_font_size: settings.minimumFontSize } } }));
+        context = await chromium.launchPersistentContext(profile, { ...options, locale,
+          executablePath: chromiumPath, headless: true, args: chromiumFlags });
+      } else if (isTag(locale)) {
+        context = await browser.newContext({ ...options, locale });
       } else {
         // A tag that Intl refuses cannot be a context's locale: it is a browser's own language.
         const other = await launchChromium([`--accept-lang=${locale}`]);
         others.push(other);
-        context = await other.newContext();
+        context = await other.newContext(options);
       }
       contexts.push(context);
-      const page = await context.newPage();
+      const page = context.pages()[0] ?? await context.newPage();
       return pageTab(page, (size) => page.setViewportSize(size));
     },
     async quit() {
       for (const context of contexts) await context.close();
       for (const other of others) await other.close();
       await browser.close();
+      for (const profile of profiles) rmSync(profile, { recursive: true, force: true });
     },
   };
 }
@@ -124,7 +151,19 @@ async function firefoxEngine() {
   const browsers = [];
   return {
     name: 'firefox',
-    async tab(locale) {
+    async tab(locale, settings = {}) {
+      /** @type {Record<string, unknown>} */
+      const prefs = {};
+      if (settings.touch) {
+        // A coarse pointer that cannot hover, as a touch screen's.
+        prefs['ui.primaryPointerCapabilities'] = 1;
+        prefs['ui.allPointerCapabilities'] = 1;
+      }
+      if (settings.dark) {
+        prefs['ui.systemUsesDarkTheme'] = 1;
+        prefs['layout.css.prefers-color-scheme.content-override'] = 0;
+      }
+      if (settings.minimumFontSize) prefs['font.minimum-size.x-western'] = settings.minimumFontSize;
       const browser = await puppeteer.launch({
         browser: 'firefox',
         executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
@@ -135,6 +174,7 @@ async function firefoxEngine() {
           'network.captive-portal-service.enabled': false,
           'network.connectivity-service.enabled': false,
           'app.update.enabled': false,
+          ...prefs,
         },
       });
       browsers.push(browser);
@@ -183,12 +223,14 @@ async function webkitEngine() {
   const sessions = [];
   return {
     name: 'webkit',
-    async tab(locale) {
-      // WebKitGTK takes the preferred language from the C library's locale.
+    async tab(locale, settings = {}) {
+      // WebKitGTK takes the preferred language from the C library's locale, and its colour
+      // scheme from the GTK theme.
       const posix = `${locale.replace('-', '_')}.UTF-8`;
       const port = await freePort();
       const server = spawn('xvfb-run', ['-a', 'WebKitWebDriver', `--port=${port}`,
-        '--host=127.0.0.1'], { env: { ...process.env, LC_ALL: posix, LANGUAGE: posix },
+        '--host=127.0.0.1'], { env: { ...process.env, LC_ALL: posix, LANGUAGE: posix,
+        ...(settings.dark ? { GTK_THEME: 'Adwaita:dark' } : {}) },
         stdio: 'ignore', detached: true });
       const capabilities = {
         browserName: 'MiniBrowser',
@@ -210,6 +252,27 @@ async function webkitEngine() {
       }
       const session = driver;
       sessions.push({ driver: session, server });
+      /**
+       * Sizes the window so that its viewport has that size, as far as the window can shrink
+       * (about 450 px wide): a window's size counts its frame.
+       * @param {{ width: number, height: number }} size
+       */
+      const fit = async (size) => {
+        const window = session.manage().window();
+        let asked = size;
+        // The window takes its new size a little later, and a busy machine makes that later.
+        for (let attempt = 0; attempt < 20; attempt += 1) {
+          await window.setRect(asked);
+          await new Promise((resolve) => setTimeout(resolve, 50));
+          const [width, height] = await session.executeScript('return [innerWidth, innerHeight]');
+          const outer = await window.getRect();
+          const narrowest = width > size.width && outer.width > asked.width;
+          if (height === size.height && (width === size.width || narrowest)) return;
+          asked = { width: narrowest ? outer.width : outer.width + size.width - width,
+            height: outer.height + size.height - height };
+        }
+        throw new Error(`WebKitGTK's window does not take a viewport of ${size.width} × ${size.height}`);
+      };
       return {
         async open(url, size, until = ready) {
           // A new window for each load: WebKitGTK's page has been seen to crash after many
@@ -220,10 +283,11 @@ async function webkitEngine() {
           await session.switchTo().window(old);
           await session.close();
           await session.switchTo().window(fresh);
-          await session.manage().window().setRect(size);
+          await fit(size);
           await session.get(url);
           await session.wait(() => session.executeScript(`return ${until}`), 10000);
         },
+        resize: fit,
         click: async (id) => (await session.findElement(By.id(id))).click(),
         type: (text) => session.actions().sendKeys(text).perform(),
         press: (key) => session.actions().sendKeys(webkitKeys[key]).perform(),
@@ -252,6 +316,19 @@ async function webkitEngine() {
       }
     },
   };
+}
+
+/**
+ * Why the engine of that name cannot be set so, or nothing where it can.
+ * @param {string} name
+ * @param {Settings} settings
+ */
+export function cannot(name, settings) {
+  if (name !== 'webkit') return undefined;
+  // Xvfb has no touch screen, and MiniBrowser takes no minimum font size.
+  if (settings.touch) return 'WebKitGTK under Xvfb has no touch screen';
+  if (settings.minimumFontSize) return 'WebKitGTK\'s MiniBrowser takes no minimum font size';
+  return undefined;
 }
 
 /** @param {string} name */

@@ -51,9 +51,11 @@ async function waitForActive(context, version) {
   throw new Error(`the worker of version ${version} never took over`);
 }
 
+// Every file of the site but the worker and the drawing's fallback face, which the page asks
+// for only where the machine has no face of the window's metrics.
 /** @param {string} folder */
 function sizes(folder) {
-  const files = readdirSync(folder).filter((file) => file !== 'sw.js');
+  const files = readdirSync(folder).filter((file) => file !== 'sw.js' && !file.endsWith('.woff2'));
   return Object.fromEntries([['/', statSync(join(folder, 'index.html')).size],
     ...files.map((file) => [`/${file}`, statSync(join(folder, file)).size])]);
 }

@@ -21,6 +21,7 @@ if (!site || !lookFile) {
  * @typedef {object} Look
  * @property {Record<string, string>} palette
  * @property {Font} dialogFont
+ * @property {string} pageFace
  * @property {{ id: string, font: Font }} currentLabel
  * @property {{ id: string, background: string }} powerField
  * @property {{ id: string, rounded: boolean, line: string }[]} outlines
@@ -122,7 +123,10 @@ test('the page draws the look of the window\'s description', async () => {
         style: 'solid' });
 
     for (const name of ['field', 'button', 'label']) {
-      assert.deepEqual(fontOf(seen.fonts[name]), described(look.dialogFont), name);
+      // The page's own face first, which stands for the families of Arial's widths.
+      const dialog = described(look.dialogFont);
+      assert.deepEqual(fontOf(seen.fonts[name]),
+        { ...dialog, families: [look.pageFace, ...dialog.families] }, name);
     }
     assert.deepEqual(fontOf(seen.fonts.current), described(look.currentLabel.font));
 

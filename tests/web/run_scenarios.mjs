@@ -6,7 +6,8 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import { startEngine } from './engines.mjs';
+import { captionLines, windowLines } from './captions.mjs';
+import { cannot, startEngine } from './engines.mjs';
 import { crop, holds, ink, readPng } from './png.mjs';
 import { scenarios } from './scenarios.mjs';
 import { serve } from './server.mjs';
@@ -18,7 +19,33 @@ if (!engineName || !site) {
   process.exit(2);
 }
 
-const sizes = { desktop: { width: 800, height: 700 }, phone: { width: 390, height: 844 } };
+/**
+ * The viewports the scenarios and tests use, each with a touch screen or not, and how many
+ * screens its controls may take. A phone in portrait is narrower than the window, so that its
+ * width alone gets the task layout: WebKitGTK, which has no touch screen here and no window
+ * narrower than about 450 px, runs these at its narrowest, with their heights.
+ * @type {Record<import('./scenarios.mjs').Width, { width: number, height: number, touch: boolean,
+ *   screens: number }>}
+ */
+const sizes = {
+  desktop: { width: 800, height: 700, touch: false, screens: 1 },
+  phone: { width: 390, height: 844, touch: false, screens: 1 },
+  portrait: { width: 360, height: 640, touch: true, screens: 1 },
+  'portrait 390': { width: 390, height: 664, touch: true, screens: 1 },
+  landscape: { width: 740, height: 360, touch: true, screens: 2 },
+  tablet: { width: 768, height: 1024, touch: true, screens: 1 },
+};
+const portrait = ['portrait', 'portrait 390'];
+
+/**
+ * The settings a size runs under in this engine.
+ * @param {import('./scenarios.mjs').Width} width
+ */
+const settingsFor = (width) => ({
+  touch: sizes[width].touch && !(portrait.includes(width) && cannot(engineName, { touch: true })),
+});
+/** @param {import('./scenarios.mjs').Width} width */
+const viewport = (width) => ({ width: sizes[width].width, height: sizes[width].height });
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
   'utf8');
 
@@ -29,12 +56,16 @@ let engine;
 /** @type {Map<string, import('./engines.mjs').Tab>} */
 const tabs = new Map();
 
-/** @param {string} locale */
-async function tabFor(locale) {
-  let tab = tabs.get(locale);
+/**
+ * @param {string} locale
+ * @param {import('./engines.mjs').Settings} [settings]
+ */
+async function tabFor(locale, settings = {}) {
+  const key = JSON.stringify([locale, settings]);
+  let tab = tabs.get(key);
   if (!tab) {
-    tab = await engine.tab(locale);
-    tabs.set(locale, tab);
+    tab = await engine.tab(locale, settings);
+    tabs.set(key, tab);
   }
   return tab;
 }
@@ -191,9 +222,10 @@ after(async () => {
 
 describe(`${engineName}: scenarios`, () => {
   for (const scenario of scenarios) {
-    test(scenario.name, async () => {
-      const tab = await tabFor(scenario.locale);
-      await tab.open(`${server.origin}/`, sizes[scenario.width]);
+    const settings = settingsFor(scenario.width);
+    test(scenario.name, { skip: cannot(engineName, settings) }, async () => {
+      const tab = await tabFor(scenario.locale, settings);
+      await tab.open(`${server.origin}/`, viewport(scenario.width));
       for (const step of scenario.steps) await run(tab, step);
       const state = await tab.evaluate(seen);
       if (scenario.texts) {
@@ -255,7 +287,7 @@ describe(`${engineName}: layout`, () => {
 
   test('desktop: the controls stand at the window\'s rectangles', async () => {
     const tab = await tabFor('it-IT');
-    await tab.open(`${server.origin}/`, sizes.desktop);
+    await tab.open(`${server.origin}/`, viewport('desktop'));
     const found = await tab.evaluate(`(() => {
       const form = document.getElementById('Form1').getBoundingClientRect();
       const box = (id) => {
@@ -270,33 +302,189 @@ describe(`${engineName}: layout`, () => {
     assert.deepEqual(found, rectangles);
   });
 
-  test('phone: one column in tab order, no sideways scrolling, 44 px targets, 16 px fields',
-    async () => {
-      const tab = await tabFor('it-IT');
-      await tab.open(`${server.origin}/`, sizes.phone);
-      const found = await tab.evaluate(`(() => {
-        const controls = [...document.querySelectorAll('input, button')]
-          .filter((e) => e.closest('main'));
-        const boxOf = (e) => (e.type === 'radio' ? e.labels[0] : e).getBoundingClientRect();
-        const tops = controls.map((e) => boxOf(e).top);
-        return {
-          scrolls: document.documentElement.scrollWidth > window.innerWidth,
-          small: controls.filter((e) => boxOf(e).height < 44 || boxOf(e).width < 44)
-            .map((e) => e.id),
-          smallFont: [...document.querySelectorAll('input[type=text]')]
-            .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.id),
-          notDecimal: [...document.querySelectorAll('input[type=text]')]
-            .filter((e) => e.inputMode !== 'decimal').map((e) => e.id),
-          downwards: tops.every((top, i) => i === 0 || top >= tops[i - 1]),
-          order: controls.filter((e) => e.type !== 'radio').map((e) => e.id),
-        };
-      })()`);
-      assert.deepEqual(found, {
-        scrolls: false, small: [], smallFont: [], notDecimal: [], downwards: true,
-        order: ['Command1', 'Text2', 'Text3', 'Command3', 'Command5', 'Command6', 'Command7',
-          'Text5', 'Text1', 'Text4', 'Command2'],
+  test('desktop: each caption on as many lines as in the window', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, viewport('desktop'));
+    const found = await tab.evaluate(captionLines);
+    assert.equal(found.layout, 'drawing');
+    assert.equal(Object.keys(found.lines).length, 27);
+    assert.deepEqual(found.lines, windowLines(found.lines));
+  });
+
+  // Every control and what the task layout must give it, in the page's own coordinates.
+  const taskLayout = `document.fonts.ready.then(() => {
+    const controls = [...document.querySelectorAll('main input, main button')];
+    const boxOf = (e) => (e.type === 'radio' ? e.labels[0] : e).getBoundingClientRect();
+    const boxes = controls.map(boxOf);
+    const fields = [...document.querySelectorAll('input[type=text]')];
+    return {
+      layout: document.documentElement.dataset.layout,
+      viewport: [innerWidth, innerHeight],
+      sideways: document.documentElement.scrollWidth > innerWidth,
+      small: controls.filter((e, i) => boxes[i].height < 44 || boxes[i].width < 44).map((e) => e.id),
+      smallFont: fields.filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.id),
+      notDecimal: fields.filter((e) => e.inputMode !== 'decimal').map((e) => e.id),
+      widest: Math.max(...boxes.map((r) => r.width)),
+      bottom: Math.max(...boxes.map((r) => r.bottom + scrollY)),
+      // Each control after the one before it in reading order: to its right or below it.
+      backwards: controls.filter((e, i) => i > 0 && boxes[i].left < boxes[i - 1].right - 1
+        && boxes[i].top < boxes[i - 1].bottom - 1).map((e) => e.id),
+      order: controls.map((e) => e.id),
+      // Each group's options as one row of segments.
+      wrapped: [...document.querySelectorAll('fieldset')].filter((f) => new Set([...f.querySelectorAll(
+        'label')].map((l) => Math.round(l.getBoundingClientRect().top))).size > 1)
+        .map((f) => f.querySelector('legend').textContent),
+    };
+  })`;
+  const taskOrder = ['Option1', 'Option2', 'Option10', 'Option11', 'Option12', 'Option13',
+    'Option14', 'Option3', 'Option4', 'Option5', 'Option6', 'Option7', 'Option8', 'Option9',
+    'Text2', 'Command5', 'Command6', 'Command1', 'Text3', 'Command3', 'Text4', 'Text5',
+    'Command2', 'Text1', 'Command7'];
+  /** @type {[import('./scenarios.mjs').Width, number][]} the size and its widest control */
+  const taskSizes = [['portrait', 480], ['portrait 390', 480], ['landscape', 480],
+    ['tablet', 480], ['phone', 480]];
+  for (const [width, widest] of taskSizes) {
+    const { screens } = sizes[width];
+    const settings = settingsFor(width);
+    const size = viewport(width);
+    const name = `${width} ${size.width} × ${size.height}${settings.touch ? ', touch' : ''}: the `
+      + `task layout, in reading order, within ${screens} screen${screens > 1 ? 's' : ''}, 44 px `
+      + 'targets, 16 px decimal fields';
+    test(name, { skip: cannot(engineName, settings) }, async (t) => {
+      const tab = await tabFor('it-IT', settings);
+      await tab.open(`${server.origin}/`, size);
+      const found = await tab.evaluate(taskLayout);
+      // WebKitGTK's window is no narrower than about 450 px: it shows the same heights wider.
+      t.diagnostic(`viewport ${found.viewport.join(' × ')}: the lowest control's bottom at `
+        + `${Math.round(found.bottom)} px, the widest control ${Math.round(found.widest)} px`);
+      assert.equal(found.viewport[1], size.height);
+      assert.ok(found.bottom <= screens * size.height, `bottom at ${found.bottom}`);
+      assert.ok(found.widest <= widest, `a control ${found.widest} px wide`);
+      assert.deepEqual({ ...found, viewport: undefined, bottom: undefined, widest: undefined }, {
+        layout: 'task', viewport: undefined, bottom: undefined, widest: undefined,
+        sideways: false, small: [], smallFont: [], notDecimal: [], backwards: [],
+        order: taskOrder, wrapped: [],
       });
     });
+  }
+
+  /**
+   * The ids the focus goes through, pressing Tab from the control of `start`.
+   * @param {import('./engines.mjs').Tab} tab
+   * @param {string} start
+   * @param {number} count
+   */
+  async function tabbing(tab, start, count) {
+    await tab.evaluate(`document.getElementById(${JSON.stringify(start)}).focus()`);
+    const ids = [];
+    for (let i = 0; i < count; i += 1) {
+      await tab.press('Tab');
+      ids.push(await tab.evaluate('document.activeElement.id'));
+    }
+    return ids;
+  }
+
+  test('Tab goes in the window\'s tab order in the drawing, in the task order otherwise, and '
+    + 'a change of layout keeps the focus and the texts', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, viewport('desktop'));
+    assert.deepEqual(await tabbing(tab, 'Command1', 13), ['Text2', 'Text3', 'Command3',
+      'Command5', 'Command6', 'Command7', 'Text5', 'Option3', 'Option2', 'Option11', 'Text1',
+      'Text4', 'Command2']);
+    await run(tab, ['type', 'Text3', '5']);
+    await tab.resize({ width: 520, height: 700 });
+    await waitUntil((source) => tab.evaluate(source),
+      'document.documentElement.dataset.layout === "task"');
+    assert.deepEqual(await tab.evaluate(`[document.activeElement.id,
+      document.getElementById('Text3').value]`), ['Text3', '5']);
+    assert.deepEqual(await tabbing(tab, 'Option2', 13), ['Option11', 'Option3', 'Text2',
+      'Command5', 'Command6', 'Command1', 'Text3', 'Command3', 'Text4', 'Text5', 'Command2',
+      'Text1', 'Command7']);
+    await tab.resize(viewport('desktop'));
+    await waitUntil((source) => tab.evaluate(source),
+      'document.documentElement.dataset.layout === "drawing"');
+    assert.deepEqual(await tabbing(tab, 'Text5', 2), ['Option3', 'Option2']);
+  });
+
+  test('a large minimum font size gets the task layout at a desktop\'s width, nothing '
+    + 'overlapping', { skip: cannot(engineName, { minimumFontSize: 20 }) }, async () => {
+    const tab = await tabFor('it-IT', { minimumFontSize: 20 });
+    await tab.open(`${server.origin}/`, viewport('desktop'));
+    const found = await tab.evaluate(`document.fonts.ready.then(() => {
+      const shown = [...document.querySelectorAll('#Form1 > label, #Form1 > input, '
+        + '#Form1 > button, fieldset > label, legend')];
+      const boxes = shown.map((e) => e.getBoundingClientRect());
+      const overlapping = [];
+      boxes.forEach((a, i) => boxes.forEach((b, j) => {
+        if (i < j && a.left < b.right - 1 && b.left < a.right - 1 && a.top < b.bottom - 1
+          && b.top < a.bottom - 1) overlapping.push(shown[i].id + ' ' + shown[j].id);
+      }));
+      return { layout: document.documentElement.dataset.layout, overlapping,
+        label: Math.round(document.getElementById('Label3').getBoundingClientRect().height) };
+    })`);
+    assert.deepEqual({ ...found, label: found.label >= 20 }, { layout: 'task', overlapping: [],
+      label: true });
+  });
+});
+
+describe(`${engineName}: colours`, () => {
+  // Each text's contrast with the background it stands on, the first opaque one of its box or
+  // of the boxes around it, by the relative luminance of sRGB.
+  const contrasts = `(() => {
+    const rgb = (colour) => colour.match(/[\\d.]+/g).map(Number);
+    const backgroundOf = (element) => {
+      for (let e = element; e; e = e.parentElement) {
+        const colour = rgb(getComputedStyle(e).backgroundColor);
+        if (colour.length < 4 || colour[3] === 1) return colour;
+      }
+      return [255, 255, 255];
+    };
+    const luminance = (colour) => colour.slice(0, 3).map((c) => c / 255)
+      .map((c) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4))
+      .reduce((sum, c, i) => sum + c * [0.2126, 0.7152, 0.0722][i], 0);
+    const texts = document.querySelectorAll('#Form1 > label, #Form1 > input, #Form1 > button, '
+      + 'fieldset > label > span, legend');
+    return {
+      layout: document.documentElement.dataset.layout,
+      dark: matchMedia('(prefers-color-scheme: dark)').matches,
+      page: getComputedStyle(document.documentElement).backgroundColor,
+      power: getComputedStyle(document.getElementById('Text2')).backgroundColor,
+      ratios: Object.fromEntries([...texts].map((e) => {
+        const [a, b] = [luminance(rgb(getComputedStyle(e).color)), luminance(backgroundOf(e))];
+        return [e.id || e.parentElement.htmlFor || e.textContent,
+          Math.round(100 * (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)) / 100];
+      })),
+    };
+  })()`;
+
+  for (const dark of [true, false]) {
+    test(`the task layout's ${dark ? 'dark' : 'light'} palette: every text at least 4.5 : 1`,
+      async () => {
+        const tab = await tabFor('it-IT', { dark });
+        await tab.open(`${server.origin}/`, viewport('portrait 390'));
+        // The checked segments too.
+        await run(tab, ['click', 'Option1']);
+        const found = await tab.evaluate(contrasts);
+        assert.deepEqual([found.layout, found.dark], ['task', dark]);
+        assert.equal(Object.keys(found.ratios).length, 33);
+        const low = Object.entries(found.ratios).filter(([, ratio]) => ratio < 4.5);
+        assert.deepEqual(low, []);
+        if (dark) {
+          assert.notEqual(found.page, 'rgb(255, 255, 255)');
+          // The power field keeps its green, darker.
+          const [r, g, b] = found.power.match(/\d+/g).map(Number);
+          assert.ok(g > r && g > b, found.power);
+        }
+      });
+  }
+
+  test('under a dark colour scheme the drawing keeps the window\'s light design', async () => {
+    const tab = await tabFor('it-IT', { dark: true });
+    await tab.open(`${server.origin}/`, viewport('desktop'));
+    const found = await tab.evaluate(contrasts);
+    assert.deepEqual([found.layout, found.dark, found.page, found.power],
+      ['drawing', true, 'rgb(255, 255, 255)', 'rgb(192, 255, 192)']);
+  });
 });
 
 describe(`${engineName}: safety and accessibility`, () => {
@@ -307,7 +495,7 @@ describe(`${engineName}: safety and accessibility`, () => {
       `k = 1${point}73 per Trifase, k = 1 per Monofase`;
     for (const [locale, point] of [['it-IT', ','], ['en-US', '.'], ['ar-EG', '\u066B']]) {
       const tab = await tabFor(locale);
-      await tab.open(`${server.origin}/`, sizes.desktop);
+      await tab.open(`${server.origin}/`, viewport('desktop'));
       const titles = await tab.evaluate(`fetch('/').then((r) => r.text()).then((html) => {
         const served = new DOMParser().parseFromString(html, 'text/html');
         const titles = (d) => ['Command1', 'Command2'].map((id) => d.getElementById(id).title);
@@ -324,7 +512,7 @@ describe(`${engineName}: safety and accessibility`, () => {
 
   test('every request stays on the site\'s origin, and nothing is stored', async () => {
     const tab = await tabFor('it-IT');
-    await tab.open(`${server.origin}/`, sizes.desktop);
+    await tab.open(`${server.origin}/`, viewport('desktop'));
     const found = await tab.evaluate(`(() => ({
       foreign: performance.getEntriesByType('resource').map((e) => e.name)
         .filter((url) => !url.startsWith(location.origin + '/')),
@@ -339,7 +527,7 @@ describe(`${engineName}: safety and accessibility`, () => {
   for (const width of /** @type {const} */ (['desktop', 'phone'])) {
     test(`axe-core finds no violation at ${width} width, the dialog open`, async () => {
       const tab = await tabFor('it-IT');
-      await tab.open(`${server.origin}/`, sizes[width]);
+      await tab.open(`${server.origin}/`, viewport(width));
       // The current worked out for 460 W is out of date once the power is "x".
       await run(tab, ['type', 'Text2', '460']);
       await run(tab, ['click', 'Command6']);
@@ -355,7 +543,7 @@ describe(`${engineName}: safety and accessibility`, () => {
 
   test('the names screen readers give', async () => {
     const tab = await tabFor('it-IT');
-    await tab.open(`${server.origin}/`, sizes.desktop);
+    await tab.open(`${server.origin}/`, viewport('desktop'));
     const found = await tab.evaluate(`(() => ({
       fields: [1, 2, 3, 4, 5].map((n) => document.getElementById('Text' + n).labels[0].textContent),
       groups: [...document.querySelectorAll('fieldset')].map((f) =>
@@ -384,7 +572,7 @@ describe(`${engineName}: safety and accessibility`, () => {
   });
   test('the page blocks inline script, and its own run under its policy', async () => {
     const tab = await tabFor('it-IT');
-    await tab.open(`${server.origin}/`, sizes.desktop);
+    await tab.open(`${server.origin}/`, viewport('desktop'));
     const blocked = await tab.evaluate(`new Promise((resolve) => {
       document.addEventListener('securitypolicyviolation', (e) => resolve(e.effectiveDirective),
         { once: true });
@@ -430,7 +618,7 @@ describe(`${engineName}: start`, () => {
     test(`${name}: the form gives way to the message, with the reason in the console`, async () => {
       const tab = await tabFor('it-IT');
       const { origin } = await host(faults);
-      await tab.open(`${origin}/`, sizes.phone, stopped);
+      await tab.open(`${origin}/`, viewport('phone'), stopped);
       const found = await tab.evaluate(`(() => ({
         alert: [...document.querySelectorAll('[role="alert"]')].map((e) => e.textContent),
         controls: [...document.querySelectorAll('button, input, dialog')].map((e) => e.id),
@@ -451,7 +639,7 @@ describe(`${engineName}: start`, () => {
   test('a module sent as application/octet-stream starts and computes', async () => {
     const tab = await tabFor('it-IT');
     const { origin } = await host({ '/vornalt.wasm': { type: 'application/octet-stream' } });
-    await tab.open(`${origin}/`, sizes.desktop);
+    await tab.open(`${origin}/`, viewport('desktop'));
     for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['type', 'Text2', '460'],
       ['click', 'Option1'], ['click', 'Command6']])) await run(tab, step);
     assert.equal(await tab.evaluate(`document.getElementById('Text3').value`), '2');
@@ -465,7 +653,7 @@ describe(`${engineName}: start`, () => {
     const { origin } = await host({ '/vornalt.wasm': { until: new Promise((resolve) => {
       arrive = resolve;
     }) } });
-    await tab.open(`${origin}/`, sizes.phone, `document.getElementById('Command6') !== null`);
+    await tab.open(`${origin}/`, viewport('phone'), `document.getElementById('Command6') !== null`);
     // Each command that succeeds announces its result once.
     await tab.evaluate(`(() => { window.announced = 0;
       new MutationObserver(() => { window.announced += 1; })
@@ -483,7 +671,7 @@ describe(`${engineName}: start`, () => {
   test('a language that Intl refuses ("C") gives Italian settings', async () => {
     const tab = await tabFor('C');
     const { origin } = await host({});
-    await tab.open(`${origin}/`, sizes.desktop);
+    await tab.open(`${origin}/`, viewport('desktop'));
     assert.equal(await tab.evaluate('navigator.languages[0]'), 'C');
     for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['type', 'Text2', '1.150,5'],
       ['click', 'Option1'], ['click', 'Command6']])) await run(tab, step);

@@ -10,10 +10,17 @@
  */
 
 /**
+ * The viewport a scenario runs in (run_scenarios.mjs gives their sizes): a desktop window, a
+ * phone's in portrait, with no touch screen (390 × 844) or with one (360 × 640, 390 × 664), or in
+ * landscape (740 × 360), and a tablet (768 × 1024).
+ * @typedef {'desktop' | 'phone' | 'portrait' | 'portrait 390' | 'landscape' | 'tablet'} Width
+ */
+
+/**
  * @typedef {object} Scenario
  * @property {string} name
  * @property {string} locale
- * @property {'desktop' | 'phone'} width
+ * @property {Width} width
  * @property {Step[]} steps
  * @property {Record<string, string>} [texts] the fields' texts afterwards
  * @property {Record<string, RegExp>} [shown] what the fields show afterwards, drawn over them
@@ -328,5 +335,33 @@ export const scenarios = [
     locale: 'it-IT', width: 'phone',
     steps: [['type', 'Text3', 'x'], ['click', 'Command1'], ['click', 'failure-close']],
     dialog: null, focus: 'Text3', selected: 'x',
+  },
+  {
+    name: 'portrait 360: Monofase, 460 W and Calcola Corrente tapped give 2',
+    locale: 'it-IT', width: 'portrait',
+    steps: [['click', 'Option1'], ['type', 'Text2', '460'], ['click', 'Command6']],
+    texts: { Text2: '460', Text3: '2' }, checked: ['Option11', 'Option3', 'Option1'],
+    announced: 'Corrente Ampere: 2',
+  },
+  {
+    name: 'portrait 390: the drop over 25 m of 2,5 mmq from 4600 W, each Clear beside its field',
+    locale: 'it-IT', width: 'portrait 390',
+    steps: [['type', 'Text2', '4600'], ['click', 'Command6'], ['type', 'Text4', '25'],
+      ['type', 'Text5', '2,5'], ['click', 'Command2'], ['click', 'Command5']],
+    texts: { Text1: '1,91304347826087', Text2: '0', Text3: '11,5606936416185' },
+    shown: { Text1: /^1,91304347826087$/ },
+  },
+  {
+    name: 'landscape: Cosfi 0,8 and 24 V tapped enter the power',
+    locale: 'it-IT', width: 'landscape',
+    steps: [['click', 'Option7'], ['click', 'Option13'], ['type', 'Text3', '10'],
+      ['click', 'Command1']],
+    texts: { Text2: '332,16' }, checked: ['Option13', 'Option7', 'Option2'],
+  },
+  {
+    name: 'tablet: a failure, its dialog, and the focus back on the field',
+    locale: 'it-IT', width: 'tablet',
+    steps: [['type', 'Text5', '0'], ['click', 'Command2'], ['click', 'failure-close']],
+    dialog: null, focus: 'Text5', selected: '0',
   },
 ];
