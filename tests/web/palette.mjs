@@ -89,7 +89,7 @@ const drawn = `(() => {
     frameEdge: edge(style('#Frame2', '::before')),
     power: [style('[id="${look.powerField.id}"]').backgroundColor,
       style('[id="${look.powerField.id}-elided"]').backgroundColor],
-    themeColour: document.querySelector('meta[name="theme-color"]').content,
+    themeColour: document.querySelector('meta[name="theme-color"]:not([media])').content,
     fonts: { field: font('#Text3'), button: font('#Command1'), label: font('#Label3'),
       current: font('[id="${look.currentLabel.id}"]') },
     outlines: Object.fromEntries(${JSON.stringify(look.outlines.map((o) => o.id))}.map((id) => {
