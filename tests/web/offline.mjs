@@ -2,7 +2,8 @@
 // version, once served, takes over whole, never mixed with the old one.
 //     node --test tests/web/offline.mjs SITE
 import assert from 'node:assert/strict';
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync }
+  from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -50,9 +51,14 @@ async function waitForActive(context, version) {
   throw new Error(`the worker of version ${version} never took over`);
 }
 
+// What the cache must hold: the page as '/' and every other file but the worker and the icons
+// that the browser itself fetches from the manifest when it installs the app.
 /** @param {string} folder */
 function sizes(folder) {
-  const files = readdirSync(folder).filter((file) => file !== 'sw.js');
+  const manifest = JSON.parse(readFileSync(join(folder, 'manifest.webmanifest'), 'utf8'));
+  const icons = manifest.icons.map((/** @type {{ src: string }} */ icon) => icon.src);
+  const files = readdirSync(folder)
+    .filter((file) => !['sw.js', 'index.html', ...icons].includes(file));
   return Object.fromEntries([['/', statSync(join(folder, 'index.html')).size],
     ...files.map((file) => [`/${file}`, statSync(join(folder, file)).size])]);
 }

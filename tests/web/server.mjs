@@ -22,10 +22,11 @@ const types = {
  * Serves `root` on 127.0.0.1 at a free port, gzipped where the browser takes it and with an
  * ETag, as static hosts serve, so that a revalidation of an unchanged file gets 304 and no body; `root` may be changed later (a new
  * version of the site). Every path asked for is recorded in `requests`, with each body's size in
- * `sent`.
+ * `sent`. With `compress` false every body goes as it is, as from a host that compresses nothing.
  * @param {string} root
+ * @param {{ compress?: boolean }} [options]
  */
-export async function serve(root) {
+export async function serve(root, { compress = true } = {}) {
   /** @type {{ root: string, requests: string[], sent: { path: string, bytes: number }[] }} */
   const state = { root, requests: [], sent: [] };
   const server = createServer(async (request, response) => {
@@ -49,7 +50,8 @@ export async function serve(root) {
         return;
       }
       state.sent.push({ path, bytes: body.length });
-      if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && !file.endsWith('.png')) {
+      if (compress && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')
+        && !file.endsWith('.png')) {
         response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
         response.end(gzipSync(body));
         return;
