@@ -229,8 +229,8 @@ DecimalDigits roundToFifteenDigits(double value)
         n = divide(num, den, inexact);
     }
 
-    constexpr std::uint64_t fifteenDigits = 1'000'000'000'000'000;
-    const bool seventeen = n >= 10 * fifteenDigits;
+    constexpr std::uint64_t tenTo15 = 1'000'000'000'000'000;
+    const bool seventeen = n >= 10 * tenTo15;
     const std::uint64_t dropped = seventeen ? 100 : 10;
     std::uint64_t digits = n / dropped;
     const std::uint64_t rest = n % dropped;
@@ -238,7 +238,7 @@ DecimalDigits roundToFifteenDigits(double value)
     if (rest > half || (rest == half && (inexact || (digits & 1))))
         ++digits;
     int exponent = e0 + (seventeen ? 1 : 0);
-    if (digits == fifteenDigits) {
+    if (digits == tenTo15) {
         digits /= 10;
         ++exponent;
     }
