@@ -276,11 +276,38 @@ std::uint64_t binaryDigits(BigNumber digits, long long exponent, int& b, bool& i
     return divide(digits, den, inexact);
 }
 
+// n · 10^exponent for n below 10^15 and |exponent| at most 22: both are exact doubles, so one
+// correctly rounded operation gives the nearest double.
+double exactQuotientOrProduct(std::uint64_t n, long long exponent)
+{
+    // 10^|exponent| by squaring: every power of ten up to 10^22 is exact.
+    double power = 1;
+    double square = 10;
+    for (long long e = exponent < 0 ? -exponent : exponent; e > 0; e >>= 1, square *= square) {
+        if (e & 1)
+            power *= square;
+    }
+    return exponent < 0 ? static_cast<double>(n) / power : static_cast<double>(n) * power;
+}
+
 } // namespace
 
 double nearestDouble(
     std::string_view integerDigits, std::string_view fractionDigits, long long exponent)
 {
+    // Most texts typed hold 15 digits or fewer, leading and trailing zeros included.
+    if (integerDigits.size() + fractionDigits.size() <= 15) {
+        const long long scaled = exponent - static_cast<long long>(fractionDigits.size());
+        if (scaled >= -22 && scaled <= 22) {
+            std::uint64_t n = 0;
+            for (const std::string_view part : { integerDigits, fractionDigits }) {
+                for (const char c : part)
+                    n = n * 10 + static_cast<std::uint64_t>(c - '0');
+            }
+            return exactQuotientOrProduct(n, scaled);
+        }
+    }
+
     const auto size = static_cast<long long>(integerDigits.size())
         + static_cast<long long>(fractionDigits.size());
     auto digitAt = [&](long long i) {
@@ -314,14 +341,10 @@ double nearestDouble(
     }
 
     if (count <= 15 && exponent >= -22 && exponent <= 22) {
-        // Both exact doubles, so one correctly rounded operation gives the nearest double.
         std::uint64_t n = 0;
         for (long long i = first; i < first + count; ++i)
             n = n * 10 + static_cast<std::uint64_t>(digitAt(i) - '0');
-        double power = 1;
-        for (long long i = 0; i < (exponent < 0 ? -exponent : exponent); ++i)
-            power *= 10;
-        return exponent < 0 ? static_cast<double>(n) / power : static_cast<double>(n) * power;
+        return exactQuotientOrProduct(n, exponent);
     }
 
     BigNumber digits(0);
