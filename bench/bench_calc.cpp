@@ -1,6 +1,7 @@
 // Costs of the number conversions and the operations, each beside the bare standard-library
 // call it is built on, over the same values in the same run.
 #include "calc/calculations.h"
+#include "tests/calc/to_chars_writer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +70,15 @@ void toText(benchmark::State& state)
         benchmark::DoNotOptimize(italian.toText(values[i++ & 4095]));
 }
 BENCHMARK(toText);
+
+// The writer as it was on std::to_chars with a precision, which toText must not fall behind.
+void toCharsText(benchmark::State& state)
+{
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reference::toCharsText(values[i++ & 4095], ","));
+}
+BENCHMARK(toCharsText);
 
 void bareFromChars(benchmark::State& state)
 {
@@ -140,13 +150,14 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto ratio = [&](const char* name, const char* reference) {
+    auto ratio = [&](const char* name, const char* reference, const char* goal) {
         if (reporter.medians.contains(name) && reporter.medians.contains(reference))
             std::cout << name << " / " << reference << " = "
-                      << reporter.medians[name] / reporter.medians[reference]
-                      << "  (goal: at most 2)\n";
+                      << reporter.medians[name] / reporter.medians[reference] << "  (goal: at most "
+                      << goal << ")\n";
     };
-    ratio("toText", "bareToChars");
-    ratio("toNumber", "bareFromChars");
+    ratio("toText", "bareToChars", "2");
+    ratio("toText", "toCharsText", "1.10");
+    ratio("toNumber", "bareFromChars", "2");
     return 0;
 }

@@ -1,13 +1,13 @@
+#include "calc/decimal_digits.h"
 #include "calc/ignored_characters.h"
 #include "calc/number_text.h"
 #include "calc/utf8.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <system_error>
 
 namespace calc {
 
@@ -100,25 +100,16 @@ std::unexpected<CalcError> stoppedAt(std::string_view text, std::string_view res
     return std::unexpected(error);
 }
 
-// The decimal magnitude of a literal that from_chars found out of range, enough to tell a
-// value too large from one too small. The exponent saturates, as a literal may carry any
-// number of exponent digits.
-long long decimalMagnitude(std::string_view intDigits, std::string_view fracDigits,
-    bool exponentNegative, std::string_view exponentDigits)
+// The exponent's value, which saturates, as a literal may carry any number of exponent digits.
+long long exponentValue(bool negative, std::string_view digits)
 {
     long long exponent = 0;
-    for (char c : exponentDigits) {
+    for (char c : digits) {
         exponent = exponent * 10 + (c - '0');
         if (exponent > 1'000'000'000)
             break;
     }
-    if (exponentNegative)
-        exponent = -exponent;
-    const auto firstInt = intDigits.find_first_not_of('0');
-    if (firstInt != std::string_view::npos)
-        return exponent + static_cast<long long>(intDigits.size() - firstInt) - 1;
-    const auto firstFrac = fracDigits.find_first_not_of('0');
-    return exponent - static_cast<long long>(firstFrac) - 1;
+    return negative ? -exponent : exponent;
 }
 
 } // namespace
@@ -202,8 +193,8 @@ std::expected<double, CalcError> NumberText::toNumber(std::string_view text) con
     const bool plainEnds = !text.empty() && isDigit(text.front()) && isDigit(text.back());
     std::string_view rest = plainEnds ? text : detail::trimmed(text);
 
-    // The digits are copied into an ASCII literal for from_chars: "-123.45e-6". It is never
-    // longer than the text plus a leading zero; long pasted texts take the heap.
+    // The digits are copied as ASCII: "-123.45e-6". It is never longer than the text plus a
+    // leading zero; long pasted texts take the heap.
     std::array<char, 128> stackBuffer;
     std::string heapBuffer;
     char* literal = stackBuffer.data();
@@ -290,16 +281,11 @@ std::expected<double, CalcError> NumberText::toNumber(std::string_view text) con
     if (!rest.empty())
         return stoppedAt(text, rest);
 
-    double value = 0;
-    const auto [end, ec] = std::from_chars(literal, out, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        if (decimalMagnitude(intDigits, fracDigits, exponentNegative, exponentDigits) > 0)
-            return std::unexpected(CalcError { CalcErrorKind::Overflow, {} });
-        return negative ? -0.0 : 0.0;
-    }
-    if (ec != std::errc() || end != out)
-        return stoppedAt(text, rest);
-    return value;
+    const double magnitude
+        = nearestDouble(intDigits, fracDigits, exponentValue(exponentNegative, exponentDigits));
+    if (std::isinf(magnitude))
+        return std::unexpected(CalcError { CalcErrorKind::Overflow, {} });
+    return negative ? -magnitude : magnitude;
 }
 
 } // namespace calc

@@ -1,7 +1,8 @@
 #include "calc/number_text.h"
 
+#include "calc/decimal_digits.h"
+
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -16,25 +17,16 @@ std::string NumberText::toText(double value) const
         return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
     }
 
-    // "-d.ddddddddddddddde-XXX": 15 significant digits, correctly rounded from the exact double.
-    std::array<char, 32> sci;
-    const auto written = std::to_chars(
-        sci.data(), sci.data() + sci.size(), value, std::chars_format::scientific, 14);
-    const std::string_view s(sci.data(), written.ptr - sci.data());
-
-    const bool negative = s.front() == '-';
-    const std::size_t mantissaBegin = negative ? 1 : 0;
-    const std::size_t ePos = s.find('e');
+    const DecimalDigits rounded = roundToFifteenDigits(value);
     std::array<char, 15> digits;
-    std::size_t count = 0;
-    for (std::size_t i = mantissaBegin; i < ePos; ++i) {
-        if (s[i] != '.')
-            digits[count++] = s[i];
-    }
+    std::uint64_t rest = rounded.digits;
+    for (std::size_t i = digits.size(); i-- > 0; rest /= 10)
+        digits[i] = static_cast<char>('0' + rest % 10);
+    std::size_t count = digits.size();
     while (count > 1 && digits[count - 1] == '0')
         --count;
-    int exponent = 0;
-    std::from_chars(s.data() + ePos + (s[ePos + 1] == '+' ? 2 : 1), s.data() + s.size(), exponent);
+    const int exponent = rounded.exponent;
+    const bool negative = rounded.negative;
 
     const std::string_view separator = m_settings.decimalSeparator;
     std::string text;
@@ -50,12 +42,10 @@ std::string NumberText::toText(double value) const
         }
         text += exponent < 0 ? "E-" : "E+";
         const int magnitude = std::abs(exponent);
-        if (magnitude < 10)
-            text += '0';
-        std::array<char, 8> expDigits;
-        const auto expEnd
-            = std::to_chars(expDigits.data(), expDigits.data() + expDigits.size(), magnitude);
-        text.append(expDigits.data(), expEnd.ptr);
+        if (magnitude >= 100)
+            text += static_cast<char>('0' + magnitude / 100);
+        text += static_cast<char>('0' + magnitude / 10 % 10);
+        text += static_cast<char>('0' + magnitude % 10);
     } else if (exponent >= 0) {
         const auto intCount = static_cast<std::size_t>(exponent) + 1;
         if (count <= intCount) {

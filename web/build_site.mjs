@@ -68,6 +68,19 @@ export function buildSite(out, inputs) {
 }
 
 /**
+ * What the page needs to work with no network, of the files in `out`: all but the worker, the
+ * page itself under its folder's address ('./', not index.html again) and the manifest's icons,
+ * which the browser fetches itself when it installs the app.
+ * @param {string} out
+ * @param {string[]} files
+ */
+function offlineFiles(out, files) {
+  const manifest = JSON.parse(readFileSync(join(out, 'manifest.webmanifest'), 'utf8'));
+  const icons = new Set(manifest.icons.map((/** @type {{ src: string }} */ icon) => icon.src));
+  return ['./', ...files.filter((file) => file !== 'index.html' && !icons.has(file))];
+}
+
+/**
  * Writes the service worker for the files now in `out`, its version a digest of the worker's
  * own source and of the files' names and contents, so that any change of any of them makes a new
  * version. Returns the version. The fallback face is not kept for use with no network: the page
@@ -84,7 +97,7 @@ export function stamp(out) {
   const version = digest.digest('hex').slice(0, 16);
   const worker = template
     .replace("'VERSION'", JSON.stringify(version))
-    .replace("['FILES']", JSON.stringify(['./', ...kept]));
+    .replace("['FILES']", JSON.stringify(offlineFiles(out, kept)));
   writeFileSync(join(out, 'sw.js'), worker);
   return version;
 }

@@ -3,8 +3,11 @@
 //  - navigation to ready (module started, settings read, a command possible), over cold loads
 //    paired with the same page whose module is a stand-in that does nothing, as a ratio of
 //    medians;
-//  - every byte a first visit downloads (the service worker's precache included), raw and as
-//    gzip -9 would send it;
+//  - the same on a phone's slow network, emulated by Chromium's DevTools (150 ms round trip,
+//    1.6 Mbit/s down, a CPU 4 times slower), medians of 15 cold loads, with the server
+//    compressing and without;
+//  - the module's bytes and every byte a first visit downloads (the service worker's precache
+//    included), raw and as gzip -9 would send them;
 //  - a click on a command to its result in the field, median and 99th percentile;
 //  - Lighthouse's mobile scores for performance, accessibility and best practices.
 //     node bench/web/page_benchmark.mjs SITE [LOADS]
@@ -95,13 +98,25 @@ const readyTime = `new Promise((resolve) => {
   look();
 })`;
 
+// A phone on a slow mobile network.
+const slowNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8,
+  uploadThroughput: 0.75e6 / 8 };
+const slowCpu = 4;
+
 /**
  * @param {import('playwright-core').Browser} browser
  * @param {string} url
+ * @param {boolean} [slow] on the slow network and CPU
  */
-async function coldLoad(browser, url) {
+async function coldLoad(browser, url, slow = false) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await context.newPage();
+  if (slow) {
+    const devtools = await context.newCDPSession(page);
+    await devtools.send('Network.enable');
+    await devtools.send('Network.emulateNetworkConditions', slowNetwork);
+    await devtools.send('Emulation.setCPUThrottlingRate', { rate: slowCpu });
+  }
   await page.goto(url);
   const time = await page.evaluate(readyTime);
   await context.close();
@@ -114,6 +129,7 @@ cpSync(site, standIn, { recursive: true });
 writeFileSync(join(standIn, 'vornalt.wasm'), standInModule());
 
 const server = await serve(site);
+const plainServer = await serve(site, { compress: false });
 const standInServer = await serve(standIn);
 const browser = await launchChromium();
 try {
@@ -133,6 +149,16 @@ try {
     + `stand-in ${median(stand).toFixed(1)} ms, ratio ${(median(page) / median(stand)).toFixed(2)} `
     + '(goal at most 1.25)');
 
+  // Ready on the slow network, cold, as a phone that opens the page for the first time.
+  const slowLoads = 15;
+  for (const [label, origin] of [['compressed', server.origin], ['uncompressed', plainServer.origin]]) {
+    const times = [];
+    for (let load = 0; load < slowLoads; load += 1) times.push(await coldLoad(browser, `${origin}/`, true));
+    console.log(`ready on the slow network (${slowNetwork.latency} ms round trip, `
+      + `${(slowNetwork.downloadThroughput * 8) / 1e6} Mbit/s, CPU ${slowCpu}x slower), ${label}, `
+      + `median of ${slowLoads} cold loads: ${median(times).toFixed(0)} ms`);
+  }
+
   // A first visit, the service worker's precache included: every body the server sent.
   server.state.sent.length = 0;
   const context = await browser.newContext({ locale: 'it-IT' });
@@ -149,8 +175,10 @@ try {
   }
   const wasm = readFileSync(join(site, 'vornalt.wasm'));
   console.log(`first visit: ${server.state.sent.length} files sent, ${(raw / 1024).toFixed(1)} KiB raw, `
-    + `${(gzipped / 1024).toFixed(1)} KiB gzipped (goal at most 120 KB); the module alone `
-    + `${(wasm.length / 1024).toFixed(1)} KiB raw, ${(gzipSync(wasm, { level: 9 }).length / 1024).toFixed(1)} KiB gzipped`);
+    + `${(gzipped / 1024).toFixed(1)} KiB gzipped (goal at most 60 KB)`);
+  console.log(`  sent: ${server.state.sent.map(({ path }) => path).join(' ')}`);
+  console.log(`the module: ${(wasm.length / 1024).toFixed(1)} KiB raw, `
+    + `${(gzipSync(wasm, { level: 9 }).length / 1024).toFixed(1)} KiB gzipped (goal at most 30 KB)`);
 
   // Click to result: real clicks, timed from the click event to the end of the page's handler,
   // where the field holds the result, and to the next frame, where it is drawn.
@@ -177,6 +205,7 @@ try {
 } finally {
   await browser.close();
   await standInServer.close();
+  await plainServer.close();
 }
 
 // Lighthouse, mobile, on its own Chromium started by chrome-launcher.

@@ -106,9 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, Operation,
             with(dropEn, { { F::Text1, "1.42725" } }) }));
 
 // Rows whose last digit shown depends on the order and grouping of the products and quotients.
-// With the rows above they tell each formula from its regroupings: the divisor of corrente
-// grouped another way, the four factors of ampere in any other grouping, and caduta with any of
-// its three steps regrouped, (0.022 / S) * L among them.
+// With the rows above they tell each formula from every other way of computing it from the same
+// factors with products and quotients, as a search over realistic inputs found them: 14 for
+// corrente ((P / c) / (V * k) among them), 14 for ampere, and 66014 for caduta, such as
+// ((100 * (k * I)) * R) / V or (0.022 / S) * L for R.
 INSTANTIATE_TEST_SUITE_P(Grouping, Operation,
     testing::Values(OperationCase { "corrente divides once by the product", it, corrente,
                         state(Monofase, V110, Cosfi08, { { F::Text2, "4" } }),
@@ -122,6 +123,10 @@ INSTANTIATE_TEST_SUITE_P(Grouping, Operation,
             state(Trifase, V400, Cosfi09, { { F::Text2, "6" } }),
             state(Trifase, V400, Cosfi09,
                 { { F::Text2, "6" }, { F::Text3, "0,00963391136801541" } }) },
+        OperationCase { "corrente at 24 V three-phase, cosfi 0,6", it, corrente,
+            state(Trifase, V24, Cosfi06, { { F::Text2, "8192" } }),
+            state(
+                Trifase, V24, Cosfi06, { { F::Text2, "8192" }, { F::Text3, "328,83750802826" } }) },
         OperationCase { "ampere multiplies V by I first", it, ampere,
             state(Trifase, V110, Cosfi06, { { F::Text3, "2,11221259938854" } }),
             state(Trifase, V110, Cosfi06,
@@ -143,7 +148,19 @@ INSTANTIATE_TEST_SUITE_P(Grouping, Operation,
                 { { F::Text3, "18" }, { F::Text4, "3" }, { F::Text5, "1,5" } }),
             state(Monofase, V230, Cosfi1,
                 { { F::Text3, "18" }, { F::Text4, "3" }, { F::Text5, "1,5" },
-                    { F::Text1, "0,344347826086957" } }) }));
+                    { F::Text1, "0,344347826086957" } }) },
+        OperationCase { "caduta multiplies k I by R before 100", it, caduta,
+            state(Monofase, V400, Cosfi1,
+                { { F::Text3, "35" }, { F::Text4, "5" }, { F::Text5, "1,5" } }),
+            state(Monofase, V400, Cosfi1,
+                { { F::Text3, "35" }, { F::Text4, "5" }, { F::Text5, "1,5" },
+                    { F::Text1, "0,641666666666666" } }) },
+        OperationCase { "caduta of 34,2 A three-phase over 18 m of 70 mmq", it, caduta,
+            state(Trifase, V400, Cosfi1,
+                { { F::Text3, "34,2" }, { F::Text4, "18" }, { F::Text5, "70" } }),
+            state(Trifase, V400, Cosfi1,
+                { { F::Text3, "34,2" }, { F::Text4, "18" }, { F::Text5, "70" },
+                    { F::Text1, "0,0836776285714285" } }) }));
 
 // Failures stop at the failing step: the output keeps its text, earlier changes stay, and the
 // error names the field the window must point at.

@@ -3,7 +3,8 @@
 // of the old one is open, or when the user asks for it on the notice of an open page.
 //     node --test tests/web/offline.mjs SITE
 import assert from 'node:assert/strict';
-import { appendFileSync, cpSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync }
+  from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -51,11 +52,16 @@ async function waitForActive(context, version) {
   throw new Error(`the worker of version ${version} never took over`);
 }
 
-// Every file of the site but the worker and the drawing's fallback face, which the page asks
-// for only where the machine has no face of the window's metrics.
+// What the cache must hold: the page as '/' and every other file but the worker, the icons that
+// the browser itself fetches from the manifest when it installs the app, and the drawing's
+// fallback face, which the page asks for only where the machine has no face of the window's
+// metrics.
 /** @param {string} folder */
 function sizes(folder) {
-  const files = readdirSync(folder).filter((file) => file !== 'sw.js' && !file.endsWith('.woff2'));
+  const manifest = JSON.parse(readFileSync(join(folder, 'manifest.webmanifest'), 'utf8'));
+  const icons = manifest.icons.map((/** @type {{ src: string }} */ icon) => icon.src);
+  const files = readdirSync(folder).filter((file) => !['sw.js', 'index.html', ...icons]
+    .includes(file) && !file.endsWith('.woff2'));
   return Object.fromEntries([['/', statSync(join(folder, 'index.html')).size],
     ...files.map((file) => [`/${file}`, statSync(join(folder, file)).size])]);
 }

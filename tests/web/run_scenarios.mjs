@@ -591,7 +591,7 @@ describe(`${engineName}: start`, () => {
   const hosts = [];
   /** @param {Record<string, import('./server.mjs').Fault>} faults */
   async function host(faults) {
-    const started = await serve(site, faults);
+    const started = await serve(site, { faults });
     hosts.push(started);
     return started;
   }

@@ -30,11 +30,12 @@ const types = {
  * Serves `root` on 127.0.0.1 at a free port, gzipped where the browser takes it and with an
  * ETag, as static hosts serve, so that a revalidation of an unchanged file gets 304 and no body;
  * `root` may be changed later (a new version of the site). Every path asked for is recorded in
- * `requests`, with each body's size in `sent`; `faults` serves paths otherwise.
+ * `requests`, with each body's size in `sent`; `faults` serves paths otherwise. With `compress`
+ * false every body goes as it is, as from a host that compresses nothing.
  * @param {string} root
- * @param {Record<string, Fault>} [faults]
+ * @param {{ faults?: Record<string, Fault>, compress?: boolean }} [options]
  */
-export async function serve(root, faults = {}) {
+export async function serve(root, { faults = {}, compress = true } = {}) {
   /** @type {{ root: string, requests: string[], sent: { path: string, bytes: number }[] }} */
   const state = { root, requests: [], sent: [] };
   const server = createServer(async (request, response) => {
@@ -66,7 +67,8 @@ export async function serve(root, faults = {}) {
         return;
       }
       state.sent.push({ path, bytes: body.length });
-      if (/\bgzip\b/.test(request.headers['accept-encoding'] ?? '') && !file.endsWith('.png')) {
+      if (compress && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')
+        && !file.endsWith('.png')) {
         response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' });
         response.end(gzipSync(body));
         return;
