@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -154,7 +155,8 @@ std::string inBothOrders(const std::vector<Ordered>& items)
     std::vector<std::size_t> byDrawing(items.size());
     for (std::size_t i = 0; i < items.size(); ++i)
         byDrawing[i] = i;
-    std::ranges::stable_sort(byDrawing, {}, [&](std::size_t i) { return items[i].drawn; });
+    // Items of one place in the drawing keep their order.
+    std::ranges::sort(byDrawing, {}, [&](std::size_t i) { return std::pair(items[i].drawn, i); });
     std::vector<std::size_t> drawnPlace(items.size());
     std::size_t place = 0;
     for (const std::size_t i : byDrawing) {
@@ -180,7 +182,7 @@ Ordered textBox(calc::Field field)
     return { control.tabIndex,
         { "<label for=\"" + name + "\" id=\"" + std::string(box.label->name) + "\">"
                 + escaped(box.label->caption) + "</label>\n",
-            "<input type=\"text\" id=\"" + name + "\" value=\"" + escaped(control.caption)
+            R"(<input type="text" id=")" + name + "\" value=\"" + escaped(control.caption)
                 + "\" maxlength=\"1024\" inputmode=\"decimal\" autocomplete=\"off\" "
                   "autocapitalize=\"off\" spellcheck=\"false\" enterkeyhint=\"done\""
                 + titleOf(control) + ">\n",
@@ -207,22 +209,31 @@ Ordered radioGroup(const Group& group)
     for (const auto& [option, chosen] : group.options) {
         const std::string name(option->name);
         const std::string prefix = std::string(group.legend) + " ";
-        std::string caption = escaped(option->caption);
-        if (option->caption.starts_with(prefix))
-            caption = "<span class=\"prefix\">" + escaped(prefix) + "</span>"
-                + escaped(option->caption.substr(prefix.size()));
-        caption = "<span>" + caption + "</span>";
-        options.push_back({ static_cast<int>(options.size()),
-            { "<label for=\"" + name + "\"><input type=\"radio\" id=\"" + name + "\" name=\""
-                + escaped(group.legend) + "\"" + (chosen ? " checked" : "") + ">" + caption
-                + "</label>\n" } });
+        std::string label = "<label for=\"" + name;
+        label += R"("><input type="radio" id=")";
+        label += name;
+        label += "\" name=\"";
+        label += escaped(group.legend);
+        label += chosen ? "\" checked><span>" : "\"><span>";
+        if (option->caption.starts_with(prefix)) {
+            label += "<span class=\"prefix\">";
+            label += escaped(prefix);
+            label += "</span>";
+            label += escaped(option->caption.substr(prefix.size()));
+        } else {
+            label += escaped(option->caption);
+        }
+        label += "</span></label>\n";
+        options.push_back({ static_cast<int>(options.size()), { std::move(label) } });
     }
+    // By tab index, options of one index in their order from top to bottom.
     std::vector<std::size_t> byTab(options.size());
     for (std::size_t i = 0; i < byTab.size(); ++i)
         byTab[i] = i;
-    std::ranges::stable_sort(
-        byTab, {}, [&](std::size_t i) { return group.options[i].first->tabIndex; });
+    std::ranges::sort(
+        byTab, {}, [&](std::size_t i) { return std::pair(group.options[i].first->tabIndex, i); });
     std::vector<Ordered> inTaskOrder;
+    inTaskOrder.reserve(byTab.size());
     for (const std::size_t i : byTab)
         inTaskOrder.push_back(options[i]);
 
