@@ -15,8 +15,8 @@ public:
     using QPushButton::QPushButton;
 
     /// The rectangle the caption is drawn in: the style's contents area, as tall as the bevel
-    /// allows, so that two lines at 8 points fit the design's 33-pixel buttons also under the
-    /// Windows style, which keeps 4 pixels free above and below.
+    /// allows, so that two lines at 8 points fit the design's 33-pixel buttons whatever room the
+    /// style keeps free above and below.
     [[nodiscard]] QRect captionArea() const;
 
 protected:

@@ -31,14 +31,17 @@ function run(command) {
   else view.announce(command);
 }
 
+// The buttons are seen before the module has arrived: a tap then is kept, and runs once it has;
+// a second tap on the same button before then adds nothing, as it would write the same result.
+/** @type {number[]} */
+const tapped = [];
 try {
-  // The buttons are seen before the module has arrived: a tap then is kept, and runs once it has.
-  /** @type {number[]} */
-  const tapped = [];
+  // Before any tap, so that a held Enter's auto-repeats click nothing while the module loads.
+  view.closesFailure();
   for (const command of view.commands) {
     view.button(command).addEventListener('click', () => {
       if (core) run(command);
-      else tapped.push(command);
+      else if (!tapped.includes(command)) tapped.push(command);
     });
   }
   const loaded = await loadCore(new URL('vornalt.wasm', import.meta.url));
@@ -49,7 +52,6 @@ try {
   }
   view.writeToolTips(forms.decimalSeparator);
   view.keypadTypes(forms.decimalSeparator);
-  view.closesFailure();
   view.elides();
   core = loaded;
   for (const type of ['input', 'change']) {
@@ -58,7 +60,6 @@ try {
       showOutOfDate(loaded);
     });
   }
-  for (const command of tapped.splice(0)) run(command);
   if (document.activeElement === document.body) view.button(1).focus();
   document.documentElement.dataset.ready = '';
   performance.mark('vornalt-ready');
@@ -66,6 +67,8 @@ try {
   console.error('Vornalt could not start:', error);
   view.showStartFailure();
 }
+// Outside the start: what a command does is no failure to start.
+for (const command of tapped.splice(0)) run(command);
 
 /**
  * Keeps one version of the site for use offline; says when a new one is waiting, and takes it
@@ -89,13 +92,16 @@ async function watchVersions(workers) {
       else location.reload();
     });
   };
-  offer();
-  registration.addEventListener('updatefound', () => {
-    const installing = registration.installing;
+  /** @param {ServiceWorker | null} installing */
+  const offerOnceInstalled = (installing) => {
     installing?.addEventListener('statechange', () => {
       if (installing.state === 'installed') offer();
     });
-  });
+  };
+  offer();
+  // A version found by the load's own check may be installing already, its updatefound gone.
+  offerOnceInstalled(registration.installing);
+  registration.addEventListener('updatefound', () => offerOnceInstalled(registration.installing));
   let hidden = document.visibilityState === 'hidden';
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') hidden = true;

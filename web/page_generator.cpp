@@ -385,11 +385,9 @@ std::string lookCss()
         + ";\n  --outline-width: " + std::to_string(design::outlineWidth)
         + "px;\n  --frame-edge: " + hex(design::colour(design::frameEdge.colour))
         + ";\n  --frame-edge-width: " + std::to_string(design::frameEdge.width)
-        + "px;\n  --pressed-button: " + hex(design::pressedButton) + ";\n  --message-backdrop: "
-        + hex(design::messageBackdrop) + ";\n  --out-of-date-text: " + hex(design::outOfDateText)
-        + ";\n  --design-width: " + std::to_string(toPixels(design::clientArea.width))
-        + "px;\n  --design-height: " + std::to_string(toPixels(design::clientArea.height))
-        + "px;\n}\n";
+        + "px;\n  --pressed-button: " + hex(design::pressedButton)
+        + ";\n  --message-backdrop: " + hex(design::messageBackdrop)
+        + ";\n  --out-of-date-text: " + hex(design::outOfDateText) + ";\n}\n";
     // A border's radius is its outer edge's; the window's arcs run along the line's middle.
     const double rounded = design::outlineCornerRadius + design::outlineWidth / 2.0;
     for (const design::OutlineLook& look : design::outlines)

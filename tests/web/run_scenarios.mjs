@@ -449,6 +449,9 @@ describe(`${engineName}: colours`, () => {
       dark: matchMedia('(prefers-color-scheme: dark)').matches,
       page: getComputedStyle(document.documentElement).backgroundColor,
       power: getComputedStyle(document.getElementById('Text2')).backgroundColor,
+      outOfDate: [...document.querySelectorAll('input.out-of-date')].map((e) => e.id).sort(),
+      // An out-of-date result's text and a current field's.
+      greyed: ['Text3', 'Text4'].map((id) => getComputedStyle(document.getElementById(id)).color),
       ratios: Object.fromEntries([...texts].map((e) => {
         const [a, b] = [luminance(rgb(getComputedStyle(e).color)), luminance(backgroundOf(e))];
         return [e.id || e.parentElement.htmlFor || e.textContent,
@@ -462,10 +465,15 @@ describe(`${engineName}: colours`, () => {
       async () => {
         const tab = await tabFor('it-IT', { dark });
         await tab.open(`${server.origin}/`, viewport('portrait 390'));
-        // The checked segments too.
+        // The checked segments too, and three results worked out before another system.
+        for (const command of ['Command6', 'Command1', 'Command2']) {
+          await run(tab, ['click', command]);
+        }
         await run(tab, ['click', 'Option1']);
         const found = await tab.evaluate(contrasts);
         assert.deepEqual([found.layout, found.dark], ['task', dark]);
+        assert.deepEqual(found.outOfDate, ['Text1', 'Text2', 'Text3']);
+        assert.notEqual(found.greyed[0], found.greyed[1], 'an out-of-date result reads as current');
         assert.equal(Object.keys(found.ratios).length, 33);
         const low = Object.entries(found.ratios).filter(([, ratio]) => ratio < 4.5);
         assert.deepEqual(low, []);
