@@ -1,3 +1,4 @@
+#include "tests/support/contrast.h"
 #include "tests/support/window_driver.h"
 
 #include "ui/out_of_date.h"
@@ -50,23 +51,6 @@ void act(QWidget& window, const QString& step)
         support::click(control<QWidget>(window, step));
 }
 
-double luminance(QRgb rgb)
-{
-    const auto channel = [](int value) {
-        const double c = value / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb))
-        + 0.0722 * channel(qBlue(rgb));
-}
-
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 struct Reading
 {
     QRgb background;
@@ -92,7 +76,7 @@ Reading read(QLineEdit* field)
     }
     double strongest = 1;
     for (const auto& [colour, count] : counts) {
-        if (const double ratio = contrast(colour, reading.background); ratio > strongest) {
+        if (const double ratio = support::contrast(colour, reading.background); ratio > strongest) {
             strongest = ratio;
             reading.text = colour;
         }
@@ -217,7 +201,7 @@ void WindowOutOfDateTest::greyReadsOnItsField()
 
     const Reading current = read(result);
     QCOMPARE(QColor(current.background), background);
-    QVERIFY(contrast(current.text, current.background) > 15);
+    QVERIFY(support::contrast(current.text, current.background) > 15);
 
     act(*window, "Option10");
     const Reading stale = read(result);
@@ -225,7 +209,7 @@ void WindowOutOfDateTest::greyReadsOnItsField()
     // Smoothing leaves a glyph's core a shade lighter than the pen.
     QVERIFY2(std::abs(qGray(stale.text) - qGray(ui::outOfDateGrey)) <= 8,
         qPrintable(QColor(stale.text).name()));
-    const double ratio = contrast(stale.text, stale.background);
+    const double ratio = support::contrast(stale.text, stale.background);
     qInfo("%s: grey %s on %s, %.2f : 1", qPrintable(field), qPrintable(QColor(stale.text).name()),
         qPrintable(background.name()), ratio);
     QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
