@@ -654,7 +654,7 @@ describe(`${engineName}: start`, () => {
     if (tab.problems) assert.deepEqual(tab.problems(), []);
   });
 
-  test('a tap before the module has arrived runs once it has, once', async () => {
+  test('a tap before the module has arrived runs once it has; a second adds nothing', async () => {
     const tab = await tabFor('it-IT');
     /** @type {(value?: unknown) => void} */
     let arrive = () => {};
@@ -662,12 +662,13 @@ describe(`${engineName}: start`, () => {
       arrive = resolve;
     }) } });
     await tab.open(`${origin}/`, viewport('phone'), `document.getElementById('Command6') !== null`);
-    // Each command that succeeds announces its result once.
+    // Each command that succeeds announces its result once: one record of the announcer's
+    // children each time, however the observer's calls are batched.
     await tab.evaluate(`(() => { window.announced = 0;
-      new MutationObserver(() => { window.announced += 1; })
+      new MutationObserver((records) => { window.announced += records.length; })
         .observe(document.getElementById('announcer'), { childList: true }); })()`);
     for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['type', 'Text2', '460'],
-      ['click', 'Option1'], ['click', 'Command6']])) await run(tab, step);
+      ['click', 'Option1'], ['click', 'Command6'], ['click', 'Command6']])) await run(tab, step);
     assert.equal(await tab.evaluate(ready), false, 'ready before the module arrived');
     arrive();
     await waitUntil((source) => tab.evaluate(source), ready);
