@@ -309,9 +309,14 @@ void WindowKeyboardTest::heldEnterKeepsTheMessageBox()
         if (!box)
             return;
         // The keys go where a keyboard's would: to the focus, inside the report once it is
-        // the active window.
-        if (!QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }))
-            qWarning("the report did not become the active window");
+        // the active window. Under Wine the focus may reach the report a little after it has
+        // become active.
+        const auto focusedInBox = [box] {
+            QWidget* focus = QApplication::focusWidget();
+            return QApplication::activeWindow() == box && focus && box->isAncestorOf(focus);
+        };
+        if (!QTest::qWaitFor(focusedInBox))
+            qWarning("the report did not become the active window with the focus");
         QWidget* focus = QApplication::focusWidget();
         seen.boxFocused = focus && box->isAncestorOf(focus);
         if (!seen.boxFocused) {
