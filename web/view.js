@@ -171,8 +171,12 @@ export function showOutOfDate(saysOf) {
     elided(field).classList.toggle('out-of-date', says !== '');
     if (says) {
       if (!ownTitles.has(field)) ownTitles.set(field, box.getAttribute('title'));
-      box.title = says;
-      box.setAttribute('aria-description', says);
+      // Written only when it changes: this runs at every keystroke, and each change of a
+      // description is news to assistive technology.
+      if (box.getAttribute('aria-description') !== says) {
+        box.title = says;
+        box.setAttribute('aria-description', says);
+      }
     } else if (ownTitles.has(field)) {
       const own = ownTitles.get(field);
       if (own === null || own === undefined) box.removeAttribute('title');
