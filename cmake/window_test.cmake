@@ -50,8 +50,11 @@ function(vornalt_add_window_test name)
         add_test(NAME ${name} COMMAND ${arg_COMMAND} -platform minimal:enable_fonts)
         if(arg_WINDOWS_PLATFORM)
             add_test(NAME ${name}_windows COMMAND ${arg_COMMAND})
+            # Every suite's windows share one display without a window manager, where each
+            # window shown takes the focus from the others: one suite at a time on it.
             set_tests_properties(${name}_windows PROPERTIES
-                ENVIRONMENT VORNALT_WINE_DISPLAY=1 FIXTURES_REQUIRED wine_display)
+                ENVIRONMENT VORNALT_WINE_DISPLAY=1 FIXTURES_REQUIRED wine_display
+                RESOURCE_LOCK wine_display_focus)
             list(APPEND runs ${name}_windows)
         endif()
     endif()
