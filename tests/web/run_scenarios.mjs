@@ -677,6 +677,32 @@ describe(`${engineName}: start`, () => {
       announced: window.announced })`), { current: '2', announced: 1 });
   });
 
+  // Enter pressed on a button while the module loads, held until the report of that command's
+  // failure opens: its auto-repeats must not press the report's OK. The key is played by events
+  // of the page's own, the button's activation by a click, as the browser would do both.
+  test('Enter held from before the module arrives does not close the report it opens', async () => {
+    const tab = await tabFor('it-IT');
+    /** @type {(value?: unknown) => void} */
+    let arrive = () => {};
+    const { origin } = await host({ '/vornalt.wasm': { until: new Promise((resolve) => {
+      arrive = resolve;
+    }) } });
+    await tab.open(`${origin}/`, viewport('desktop'), `document.getElementById('Command6') !== null`);
+    await run(tab, ['type', 'Text2', 'abc']);
+    /** @param {boolean} repeat */
+    const enter = (repeat) => `new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter',
+      repeat: ${repeat}, bubbles: true, cancelable: true })`;
+    await tab.evaluate(`(() => { const button = document.getElementById('Command6');
+      button.focus(); button.dispatchEvent(${enter(false)}); button.click(); })()`);
+    assert.equal(await tab.evaluate(ready), false, 'ready before the module arrived');
+    arrive();
+    await waitUntil((source) => tab.evaluate(source), `document.getElementById('failure').open`);
+    assert.deepEqual(await tab.evaluate(`(() => { const repeat = ${enter(true)};
+      document.getElementById('failure-close').dispatchEvent(repeat);
+      return { kept: repeat.defaultPrevented, open: document.getElementById('failure').open }; })()`),
+    { kept: true, open: true });
+  });
+
   test('a language that Intl refuses ("C") gives Italian settings', async () => {
     const tab = await tabFor('C');
     const { origin } = await host({});
