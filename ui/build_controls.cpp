@@ -43,14 +43,6 @@ constexpr auto textBoxPlaces = std::to_array<Place<QLineEdit>>({
     { design::fieldBox(calc::Field::Text4).textBox, &Form1Controls::Text4 },
     { design::fieldBox(calc::Field::Text5).textBox, &Form1Controls::Text5 },
 });
-constexpr auto buttonPlaces = std::to_array<Place<QPushButton>>({
-    { design::find("Command1"), &Form1Controls::Command1 },
-    { design::find("Command6"), &Form1Controls::Command6 },
-    { design::find("Command2"), &Form1Controls::Command2 },
-    { design::find("Command3"), &Form1Controls::Command3 },
-    { design::find("Command5"), &Form1Controls::Command5 },
-    { design::find("Command7"), &Form1Controls::Command7 },
-});
 constexpr auto picturePlaces = std::to_array<Place<QLabel>>({
     { design::find("Image1"), &Form1Controls::Image1 },
 });
@@ -62,8 +54,7 @@ constexpr bool holdKind(const std::array<Place<Widget>, size>& table, Kind kind)
     return std::ranges::all_of(
         table, [kind](const Place<Widget>& place) { return place.control->kind == kind; });
 }
-static_assert(holdKind(textBoxPlaces, Kind::TextBox) && holdKind(buttonPlaces, Kind::Button)
-        && holdKind(picturePlaces, Kind::Picture),
+static_assert(holdKind(textBoxPlaces, Kind::TextBox) && holdKind(picturePlaces, Kind::Picture),
     "each member of the inventory holds a control of the design of the kind it was made for");
 
 QRect pixels(const design::Twips& twips)
@@ -193,7 +184,6 @@ Form1Controls buildControls(QWidget* window, const calc::NumberText& numbers)
 
     Form1Controls c {};
     fill(c, textBoxPlaces, made);
-    fill(c, buttonPlaces, made);
     fill(c, picturePlaces, made);
     fill(c.voltageOptions, design::voltageGroup, made);
     fill(c.powerFactorOptions, design::powerFactorGroup, made);

@@ -1,5 +1,7 @@
 #include "ui/form1_controls.h"
 
+#include <algorithm>
+
 namespace ui {
 
 QLineEdit* Form1Controls::textBox(calc::Field field) const
@@ -12,6 +14,11 @@ QLineEdit* Form1Controls::textBox(calc::Field field) const
     case calc::Field::Text5: return Text5;
     }
     return nullptr;
+}
+
+QPushButton* Form1Controls::button(design::Command command) const
+{
+    return std::ranges::find(commandButtons, command, &CommandButton::command)->button;
 }
 
 } // namespace ui

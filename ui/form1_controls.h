@@ -40,13 +40,7 @@ struct Form1Controls
     QLineEdit* Text4; // line length, m
     QLineEdit* Text5; // cross-section, mm²
 
-    QPushButton* Command1; // Calcola Potenza
-    QPushButton* Command6; // Calcola Corrente
-    QPushButton* Command2; // Calcola CDT
-    QPushButton* Command3; // Clear of the current field
-    QPushButton* Command5; // Clear of the power field
-    QPushButton* Command7; // Clear of the voltage-drop field
-    // The same buttons, in the order of design::commandButtons, each with its command.
+    // Command1 to Command7, in the order of design::commandButtons, each with its command.
     std::array<CommandButton, design::commandButtons.size()> commandButtons;
 
     // Option10 to Option14 in Frame2, Option3 to Option9 inside Shape3, Option2 and Option1 in
@@ -60,6 +54,8 @@ struct Form1Controls
 
     /// The text box of a field: Text2 for calc::Field::Text2.
     QLineEdit* textBox(calc::Field field) const;
+    /// The button of a command: Command6 for design::Command::Corrente.
+    QPushButton* button(design::Command command) const;
 };
 
 } // namespace ui

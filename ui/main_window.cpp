@@ -98,7 +98,7 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     }
 
     showState();
-    m_controls.Command1->setFocus();
+    m_controls.button(design::Command::Ampere)->setFocus(); // Command1, first in the tab order
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
