@@ -607,6 +607,22 @@ describe(`${engineName}: start`, () => {
     for (const started of hosts) await started.close();
   });
 
+  /**
+   * Opens the page on a host that holds the module back, once its buttons are there; the module
+   * comes when the returned function is called.
+   * @param {import('./engines.mjs').Tab} tab
+   * @param {import('./scenarios.mjs').Width} size
+   */
+  async function openWhileTheModuleWaits(tab, size) {
+    /** @type {(value?: unknown) => void} */
+    let arrive = () => {};
+    const { origin } = await host({ '/vornalt.wasm': { until: new Promise((resolve) => {
+      arrive = resolve;
+    }) } });
+    await tab.open(`${origin}/`, viewport(size), `document.getElementById('Command6') !== null`);
+    return arrive;
+  }
+
   const stopped = `document.querySelector('[role="alert"]') !== null`;
   const module = readFileSync(join(site, 'vornalt.wasm'));
   const page = readFileSync(join(site, 'index.html'), 'utf8');
@@ -656,12 +672,7 @@ describe(`${engineName}: start`, () => {
 
   test('a tap before the module has arrived runs once it has; a second adds nothing', async () => {
     const tab = await tabFor('it-IT');
-    /** @type {(value?: unknown) => void} */
-    let arrive = () => {};
-    const { origin } = await host({ '/vornalt.wasm': { until: new Promise((resolve) => {
-      arrive = resolve;
-    }) } });
-    await tab.open(`${origin}/`, viewport('phone'), `document.getElementById('Command6') !== null`);
+    const arrive = await openWhileTheModuleWaits(tab, 'phone');
     // Each command that succeeds announces its result once: one record of the announcer's
     // children each time, however the observer's calls are batched.
     await tab.evaluate(`(() => { window.announced = 0;
@@ -682,12 +693,7 @@ describe(`${engineName}: start`, () => {
   // of the page's own, the button's activation by a click, as the browser would do both.
   test('Enter held from before the module arrives does not close the report it opens', async () => {
     const tab = await tabFor('it-IT');
-    /** @type {(value?: unknown) => void} */
-    let arrive = () => {};
-    const { origin } = await host({ '/vornalt.wasm': { until: new Promise((resolve) => {
-      arrive = resolve;
-    }) } });
-    await tab.open(`${origin}/`, viewport('desktop'), `document.getElementById('Command6') !== null`);
+    const arrive = await openWhileTheModuleWaits(tab, 'desktop');
     await run(tab, ['type', 'Text2', 'abc']);
     /** @param {boolean} repeat */
     const enter = (repeat) => `new KeyboardEvent('keydown', { key: 'Enter', code: 'Enter',
