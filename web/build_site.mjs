@@ -12,8 +12,8 @@ import { parseArgs } from 'node:util';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const images = join(web, '..', 'ui', 'images');
-const pageFiles = ['core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.js', 'vornalt.css',
-  'manifest.webmanifest'];
+const pageFiles = ['controls.js', 'core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.js',
+  'vornalt.css', 'manifest.webmanifest'];
 
 /**
  * The icon with a margin, for a maskable icon whose safe zone is the middle 80 %.

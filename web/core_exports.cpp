@@ -5,6 +5,7 @@
 #include "design/bindings.h"
 #include "design/failure_message.h"
 #include "design/texts.h"
+#include "web/control_numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -47,37 +48,12 @@ std::uint32_t toBuffer(std::string_view text)
     return static_cast<std::uint32_t>(length);
 }
 
-// The number that ends a control's name: 10 for "Option10".
-std::optional<int> numberOf(std::string_view name, std::string_view kind)
-{
-    if (!name.starts_with(kind))
-        return std::nullopt;
-    name.remove_prefix(kind.size());
-    int number = 0;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (ec != std::errc() || end != name.data() + name.size())
-        return std::nullopt;
-    return number;
-}
-
-bool named(const design::Control* control, std::string_view kind, std::int32_t number)
-{
-    return numberOf(control->name, kind) == number;
-}
-
-const design::FieldBox* fieldBox(std::int32_t field)
-{
-    const auto found = std::ranges::find_if(design::fieldBoxes,
-        [field](const design::FieldBox& box) { return named(box.textBox, "Text", field); });
-    return found == design::fieldBoxes.end() ? nullptr : &*found;
-}
-
 // Selects `option`'s choice where it belongs to `group`.
 template <typename Group, typename Choice>
-bool selectIn(const Group& group, std::int32_t option, Choice& selection)
+bool selectIn(const Group& group, const design::Control& option, Choice& selection)
 {
     for (const auto& entry : group.options) {
-        if (named(entry.control, "Option", option)) {
+        if (entry.control == &option) {
             selection = entry.choice;
             return true;
         }
@@ -179,7 +155,7 @@ void vornalt_reset()
 
 std::int32_t vornalt_set_text(std::int32_t field, std::uint32_t length)
 {
-    const design::FieldBox* box = fieldBox(field);
+    const design::FieldBox* box = web::fieldNumbered(field);
     if (!box || length > bufferSize)
         return -1;
     std::string& text = calculator.state.text(box->field);
@@ -192,39 +168,39 @@ std::int32_t vornalt_set_text(std::int32_t field, std::uint32_t length)
 
 std::uint32_t vornalt_text(std::int32_t field)
 {
-    const design::FieldBox* box = fieldBox(field);
+    const design::FieldBox* box = web::fieldNumbered(field);
     return box ? toBuffer(calculator.state.text(box->field)) : 0;
 }
 
 std::int32_t vornalt_select(std::int32_t option)
 {
+    const design::Control* control = web::optionNumbered(option);
+    if (!control)
+        return -1;
     calc::CalcState& state = calculator.state;
-    const bool selected = selectIn(design::systemGroup, option, state.systemKind)
-        || selectIn(design::voltageGroup, option, state.voltageChoice)
-        || selectIn(design::powerFactorGroup, option, state.powerFactorChoice);
+    const bool selected = selectIn(design::systemGroup, *control, state.systemKind)
+        || selectIn(design::voltageGroup, *control, state.voltageChoice)
+        || selectIn(design::powerFactorGroup, *control, state.powerFactorChoice);
     return selected ? 0 : -1;
 }
 
 std::int32_t vornalt_run(std::int32_t command)
 {
     calculator.message.clear();
-    const auto button = std::ranges::find_if(
-        design::commandButtons, [command](const design::CommandButton& entry) {
-            return named(entry.button, "Command", command);
-        });
-    if (button == design::commandButtons.end())
+    const design::CommandButton* button = web::commandNumbered(command);
+    if (!button)
         return -1;
     const calc::CommandResult result = run(button->command, calculator);
     if (result)
         return 0;
     const calc::CalcError& error = result.error();
-    // The commands always name the field they failed on, and each field's text box is numbered.
+    // The commands always name the field they failed on.
     if (!error.field)
         std::abort();
     const calc::Field field = *error.field;
     calculator.message = design::failureMessage(
         error, calculator.state.text(field), calculator.numbers.settings());
-    return numberOf(design::fieldBox(field).textBox->name, "Text").value_or(-1);
+    return 1 + web::numberOf(field);
 }
 
 std::uint32_t vornalt_message()
@@ -234,7 +210,7 @@ std::uint32_t vornalt_message()
 
 std::uint32_t vornalt_out_of_date(std::int32_t field)
 {
-    const design::FieldBox* box = fieldBox(field);
+    const design::FieldBox* box = web::fieldNumbered(field);
     if (!box || !calculator.origins.outOfDate(box->field, calculator.state))
         return 0;
     const auto operation = calculator.origins.origin(box->field, calculator.state);

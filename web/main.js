@@ -60,7 +60,7 @@ try {
       showOutOfDate(loaded);
     });
   }
-  if (document.activeElement === document.body) view.button(1).focus();
+  if (document.activeElement === document.body) view.focusedAtStart().focus();
   document.documentElement.dataset.ready = '';
   performance.mark('vornalt-ready');
 } catch (error) {
