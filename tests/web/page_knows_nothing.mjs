@@ -34,7 +34,8 @@ const withoutComments = (source) => source.replace(/\/\*[\s\S]*?\*\//g, '')
 
 /**
  * What of the design a script's code names: a control's name, a name built from a control's
- * stem ("Text" + a number), a caption, or a count of the fields, options or commands.
+ * stem ("Text" + a number), a caption, a count of the fields, options or commands, or a control
+ * by a number of its own.
  * @param {string} source
  */
 function namedIn(source) {
@@ -57,6 +58,8 @@ function namedIn(source) {
   for (const [number] of code.matchAll(/(?<![\w$.])\d+(\.\d+)?(?![\w.])/g)) {
     if (counts.has(Number(number))) found.push(number);
   }
+  // A control picked by a number of the script's own, through the view's finders.
+  for (const [call] of code.matchAll(/\b(textBox|option|button)\(\s*\d+\s*\)/g)) found.push(call);
   return found;
 }
 
@@ -66,17 +69,18 @@ const probe = 'Calcola Corrente';
 const options = Array.from({ length: 14 }, (_, i) => i + 1);
 const field = (n) => document.getElementById(\`Text\${n}\`);
 const legend = 'Cosfi';
+view.button(1).focus();
 // Comments may say Text3 and 14 options.`;
   assert.deepEqual(namedIn(script).sort(),
-    ['"Calcola Corrente"', '"Cosfi"', '14', 'Command6', 'Text…'].sort());
+    ['"Calcola Corrente"', '"Cosfi"', '14', 'Command6', 'Text…', 'button(1)'].sort());
 });
 
 test("the page's scripts name no control, caption or count of the design", () => {
   const scripts = readdirSync(web).filter((file) => /\.m?js$/.test(file));
   assert.ok(scripts.includes('view.js') && scripts.includes('main.js'), scripts.join(' '));
-  for (const file of scripts) {
-    assert.deepEqual(namedIn(readFileSync(join(web, file), 'utf8')), [], file);
-  }
+  const named = Object.fromEntries(scripts.map((file) => [file,
+    namedIn(readFileSync(join(web, file), 'utf8'))]).filter(([, found]) => found.length > 0));
+  assert.deepEqual(named, {});
 });
 
 const page = readFileSync(join(site, 'index.html'), 'utf8');
@@ -97,11 +101,13 @@ test("the page's list of its controls follows the design's tables", () => {
   assert.ok(design.controls.some(({ kind, caption }) => kind === 'Button'
     && caption === controls.measured), controls.measured);
   // Each id is the page's element of its kind.
-  const elements = (/** @type {string} */ start) => [...page.matchAll(
-    new RegExp(`${literal(start)} id="([^"]+)"`, 'g'))].map((match) => match[1]);
-  const texts = elements('<input type="text"');
-  const radios = elements('<input type="radio"');
-  const buttons = elements('<button type="button"');
+  /** @param {string} tag @param {string} type */
+  const elements = (tag, type) => [...page.matchAll(new RegExp(`<${tag}\\b[^>]*>`, 'g'))]
+    .map(([element]) => element).filter((element) => element.includes(` type="${type}"`))
+    .map((element) => / id="([^"]+)"/.exec(element)?.[1]);
+  const texts = elements('input', 'text');
+  const radios = elements('input', 'radio');
+  const buttons = elements('button', 'button');
   for (const id of controls.fields) assert.ok(texts.includes(id), id);
   for (const id of controls.options) assert.ok(radios.includes(id), id);
   for (const { id } of controls.commands) assert.ok(buttons.includes(id), id);
