@@ -1,7 +1,7 @@
 // Costs of the number conversions and the operations, each beside the bare standard-library
 // call it is built on, over the same values in the same run.
 #include "calc/calculations.h"
-#include "tests/calc/to_chars_writer.h"
+#include "fuzz/to_chars_writer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // manifest, module and pictures, the icons rendered from the project's SVG, and a service worker
 // that knows this version's files and is named after their contents.
 //     node web/build_site.mjs OUT --html index.html --css geometry.css --wasm vornalt.wasm \
-//         --font vornalt-sans.woff2
+//         --font vornalt-sans.woff2 --artwork design/artwork
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -11,7 +11,6 @@ import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
 const web = dirname(fileURLToPath(import.meta.url));
-const images = join(web, '..', 'ui', 'images');
 const pageFiles = ['controls.js', 'core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.js',
   'vornalt.css', 'manifest.webmanifest'];
 
@@ -46,7 +45,8 @@ function render(svgFile, size, pngFile) {
 /**
  * Writes the site into `out`, emptied first, and returns its version.
  * @param {string} out
- * @param {{ html: string, css: string, wasm: string, font: string }} inputs
+ * @param {{ html: string, css: string, wasm: string, font: string, artwork: string }} inputs
+ *   the generated page, geometry, module and face, and the folder of the banner and the icon
  */
 export function buildSite(out, inputs) {
   rmSync(out, { recursive: true, force: true });
@@ -56,12 +56,13 @@ export function buildSite(out, inputs) {
   copyFileSync(inputs.css, join(out, 'geometry.css'));
   copyFileSync(inputs.wasm, join(out, 'vornalt.wasm'));
   copyFileSync(inputs.font, join(out, 'vornalt-sans.woff2'));
-  copyFileSync(join(images, 'banner.svg'), join(out, 'banner.svg'));
-  copyFileSync(join(images, 'vornalt.svg'), join(out, 'vornalt.svg'));
-  render(join(images, 'vornalt.svg'), 192, join(out, 'icon-192.png'));
-  render(join(images, 'vornalt.svg'), 512, join(out, 'icon-512.png'));
+  const icon = join(inputs.artwork, 'vornalt.svg');
+  copyFileSync(join(inputs.artwork, 'banner.svg'), join(out, 'banner.svg'));
+  copyFileSync(icon, join(out, 'vornalt.svg'));
+  render(icon, 192, join(out, 'icon-192.png'));
+  render(icon, 512, join(out, 'icon-512.png'));
   const maskable = join(out, 'maskable.svg');
-  writeFileSync(maskable, withMargin(readFileSync(join(images, 'vornalt.svg'), 'utf8')));
+  writeFileSync(maskable, withMargin(readFileSync(icon, 'utf8')));
   render(maskable, 512, join(out, 'icon-maskable-512.png'));
   rmSync(maskable);
   return stamp(out);
@@ -106,12 +107,13 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const { values, positionals } = parseArgs({
     allowPositionals: true,
     options: { html: { type: 'string' }, css: { type: 'string' }, wasm: { type: 'string' },
-      font: { type: 'string' } },
+      font: { type: 'string' }, artwork: { type: 'string' } },
   });
-  const { html, css, wasm, font } = values;
-  if (positionals.length !== 1 || !html || !css || !wasm || !font) {
-    console.error('usage: build_site.mjs OUT --html FILE --css FILE --wasm FILE --font FILE');
+  const { html, css, wasm, font, artwork } = values;
+  if (positionals.length !== 1 || !html || !css || !wasm || !font || !artwork) {
+    console.error('usage: build_site.mjs OUT --html FILE --css FILE --wasm FILE --font FILE '
+      + '--artwork FOLDER');
     process.exit(2);
   }
-  console.log(`site version ${buildSite(positionals[0], { html, css, wasm, font })}`);
+  console.log(`site version ${buildSite(positionals[0], { html, css, wasm, font, artwork })}`);
 }

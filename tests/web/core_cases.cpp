@@ -8,7 +8,7 @@
 // compiler evaluates operands is its own.
 
 #include "calc/utf8.h"
-#include "fuzz_settings.h"
+#include "fuzz/fuzz_settings.h"
 #include "web/control_numbers.h"
 #include "web/core_exports.h"
 
