@@ -47,8 +47,7 @@ constexpr std::int32_t numberOf(calc::Field field)
 /// The option numbered `number`, or null: optionNumbered(0)->name is "Option2", "Trifase".
 constexpr const design::Control* optionNumbered(std::int32_t number)
 {
-    const design::Control* const* option
-        = detail::numbered<const design::Control*>(design::options, number);
+    const auto* option = detail::numbered<const design::Control*>(design::options, number);
     return option ? *option : nullptr;
 }
 

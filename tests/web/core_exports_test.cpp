@@ -70,6 +70,7 @@ const int fieldCount = static_cast<int>(design::fieldBoxes.size());
 std::vector<std::string_view> fieldNames()
 {
     std::vector<std::string_view> names;
+    names.reserve(design::fieldBoxes.size());
     for (const design::FieldBox& box : design::fieldBoxes)
         names.push_back(box.textBox->name);
     return names;
