@@ -304,6 +304,17 @@ describe(`${engineName}: layout`, () => {
     assert.deepEqual(found, rectangles);
   });
 
+  // The window's rounded outlines draw arcs of 10 pixels along their 2-pixel line's middle: a
+  // border's radius is its outer edge's, 11 pixels; the power factors' outline is square.
+  test('desktop: the outlines\' corners are the window\'s', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, viewport('desktop'));
+    assert.deepEqual(await tab.evaluate(`['Shape1(1)', 'Shape1(0)', 'Shape3'].map((id) => {
+      const style = getComputedStyle(document.getElementById(id));
+      return [style.borderTopLeftRadius, style.borderBottomRightRadius, style.borderTopWidth];
+    })`), [['11px', '11px', '2px'], ['11px', '11px', '2px'], ['0px', '0px', '2px']]);
+  });
+
   // The field moved down a pixel at a time, its wrapped bubble goes under it while it fits 2
   // pixels clear of the drawing's bottom, then over it, never nearer to an edge.
   test('desktop: a wrapped bubble stays 2 pixels clear of the drawing wherever its field is',
