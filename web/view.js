@@ -158,9 +158,16 @@ export function showTexts(textOf) {
 /** @type {Map<number, string | null>} */
 const ownTitles = new Map();
 
+// What each result out of date says now, and what was last announced of it.
+/** @type {Map<HTMLInputElement, string>} */
+const outOfDateSays = new Map();
+/** @type {Map<HTMLInputElement, string>} */
+const outOfDateAnnounced = new Map();
+
 /**
  * Shows each field's result current, or out of date: its text kept, in grey, with what
- * `saysOf` gives ('' for a current result or none) as its tooltip and accessible description.
+ * `saysOf` gives ('' for a current result or none) as its tooltip and accessible description,
+ * and in the task layout as a line under the field.
  * @param {(field: number) => string} saysOf
  */
 export function showOutOfDate(saysOf) {
@@ -169,6 +176,13 @@ export function showOutOfDate(saysOf) {
     const says = saysOf(field);
     box.classList.toggle('out-of-date', says !== '');
     elided(field).classList.toggle('out-of-date', says !== '');
+    if (says) outOfDateSays.set(box, says);
+    else outOfDateSays.delete(box);
+    const note = noteOf(box, 'out-of-date-note');
+    if (note) {
+      if (note.textContent !== says) note.textContent = says;
+      note.hidden = says === '';
+    }
     if (says) {
       if (!ownTitles.has(field)) ownTitles.set(field, box.getAttribute('title'));
       // Written only when it changes: this runs at every keystroke, and each change of a
@@ -336,4 +350,99 @@ export function offerUpdate(update) {
     update();
   });
   notice.append(text, button);
+}
+
+// What the task layout adds for a finger and a phone's keyboard. The window's drawing keeps the
+// browser's own behaviour.
+
+const inTaskLayout = () => document.documentElement.dataset.layout !== 'drawing';
+
+/**
+ * The line of that class that the page writes under a field, if any.
+ * @param {HTMLElement} box
+ * @param {string} className
+ */
+const noteOf = (box, className) => /** @type {HTMLElement | null} */ (
+  document.querySelector(`.${className}[data-of="${box.id}"]`));
+
+/** @param {EventTarget | null} target */
+const isField = (target) => target instanceof HTMLInputElement && target.type === 'text';
+
+/**
+ * In the task layout, a tap or click that brings the focus into a field selects its whole text,
+ * so that what is typed replaces it: a thumb rarely lands on the text's end, and a digit put
+ * after "1" turns a cross-section of 4 into 14. A tap in a field that has the focus already
+ * places the caret, as the browser does.
+ */
+export function selectsOnTap() {
+  /** @type {HTMLInputElement | null} */
+  let entered = null;
+  document.addEventListener('pointerdown', (event) => {
+    const box = event.target;
+    entered = isField(box) && document.activeElement !== box && inTaskLayout()
+      ? /** @type {HTMLInputElement} */ (box) : null;
+  }, { capture: true });
+  document.addEventListener('pointercancel', () => { entered = null; }, { capture: true });
+  // The click comes after the browser has placed the caret where the tap was.
+  document.addEventListener('click', (event) => {
+    if (entered && event.target === entered && document.activeElement === entered) {
+      entered.select();
+    }
+    entered = null;
+  }, { capture: true });
+}
+
+/**
+ * In the task layout, the keyboard's action key (Enter) in a field moves the focus to the next
+ * step of the work that the page names in the field's data-next, a field with its text selected
+ * or a command, which it does not press; from a field with no next step it closes the keyboard.
+ */
+export function entersNextStep() {
+  document.addEventListener('keydown', (event) => {
+    const box = event.target;
+    if (event.key !== 'Enter' || event.isComposing || !isField(box) || !inTaskLayout()) return;
+    const from = /** @type {HTMLInputElement} */ (box);
+    // Also keeps the key from pressing the button it moves to.
+    event.preventDefault();
+    const next = from.dataset.next ? document.getElementById(from.dataset.next) : null;
+    if (!next) {
+      from.blur();
+      return;
+    }
+    next.focus();
+    if (next instanceof HTMLInputElement) next.select();
+  });
+}
+
+/**
+ * Brings the field that a command has just written into view where it is not, as under a
+ * phone's browser bars it may be below the screen's edge.
+ * @param {number} command
+ */
+export function showsResult(command) {
+  const field = writes.get(command);
+  if (field !== undefined) textBox(field).scrollIntoView({ block: 'nearest', inline: 'nearest' });
+}
+
+/**
+ * Tells a screen reader, politely and once, of each result that has gone out of date since it
+ * was last told, in the task layout, where the line under the field says it to the eye. Called
+ * after a command and when a field's change is committed, not at every keystroke.
+ */
+export function announceOutOfDate() {
+  for (const box of outOfDateAnnounced.keys()) {
+    if (!outOfDateSays.has(box)) outOfDateAnnounced.delete(box);
+  }
+  if (!inTaskLayout()) return;
+  const announcer = element('announcer');
+  for (const [box, says] of outOfDateSays) {
+    if (outOfDateAnnounced.get(box) === says) continue;
+    outOfDateAnnounced.set(box, says);
+    const line = document.createElement('span');
+    line.textContent = `${box.labels?.[0]?.textContent ?? ''}: ${says}`;
+    // After the result a command has just announced, if any.
+    announcer.append(line);
+  }
+  // What has been read stays read: the region keeps the last few lines only.
+  while (announcer.childElementCount > outOfDateSays.size + 1) announcer.firstElementChild?.remove();
 }
