@@ -158,11 +158,11 @@ export function showTexts(textOf) {
 /** @type {Map<number, string | null>} */
 const ownTitles = new Map();
 
-// What each result out of date says now, and what was last announced of it.
+// What each result out of date says now, and what was last announced of it, in which line.
 /** @type {Map<HTMLInputElement, string>} */
 const outOfDateSays = new Map();
-/** @type {Map<HTMLInputElement, string>} */
-const outOfDateAnnounced = new Map();
+/** @type {Map<HTMLInputElement, { says: string, line: HTMLElement }>} */
+const outOfDateTold = new Map();
 
 /**
  * Shows each field's result current, or out of date: its text kept, in grey, with what
@@ -427,22 +427,23 @@ export function showsResult(command) {
 /**
  * Tells a screen reader, politely and once, of each result that has gone out of date since it
  * was last told, in the task layout, where the line under the field says it to the eye. Called
- * after a command and when a field's change is committed, not at every keystroke.
+ * after a command and when a field's change is committed, not at every keystroke. A result
+ * current again takes its line out of the live region.
  */
 export function announceOutOfDate() {
-  for (const box of outOfDateAnnounced.keys()) {
-    if (!outOfDateSays.has(box)) outOfDateAnnounced.delete(box);
+  for (const [box, told] of outOfDateTold) {
+    if (outOfDateSays.get(box) !== told.says) {
+      told.line.remove();
+      outOfDateTold.delete(box);
+    }
   }
   if (!inTaskLayout()) return;
-  const announcer = element('announcer');
   for (const [box, says] of outOfDateSays) {
-    if (outOfDateAnnounced.get(box) === says) continue;
-    outOfDateAnnounced.set(box, says);
+    if (outOfDateTold.has(box)) continue;
     const line = document.createElement('span');
     line.textContent = `${box.labels?.[0]?.textContent ?? ''}: ${says}`;
     // After the result a command has just announced, if any.
-    announcer.append(line);
+    element('announcer').append(line);
+    outOfDateTold.set(box, { says, line });
   }
-  // What has been read stays read: the region keeps the last few lines only.
-  while (announcer.childElementCount > outOfDateSays.size + 1) announcer.firstElementChild?.remove();
 }
