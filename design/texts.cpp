@@ -171,7 +171,8 @@ std::string_view unitOf(calc::Field field)
 
 std::string systemNote(calc::Field field, calc::SystemKind kind)
 {
-    if (field != calc::Field::Text4)
+    // The line's own length, what anyone would type, needs no word.
+    if (field != calc::Field::Text4 || kind != calc::SystemKind::Monofase)
         return {};
     return join({ "In ", captionOf(kind), ": ", lengthUnder(kind), "." });
 }

@@ -31,9 +31,10 @@ std::string accessibleDescription(const Control& control);
 /// for Text5.
 std::string_view unitOf(calc::Field field);
 
-/// What a field takes under one system, for a field whose meaning depends on it, said beside
-/// the field while that system is chosen; empty for the other fields. For Text4 under Trifase
-/// "In Trifase: la lunghezza della linea.".
+/// What a field takes under one system where it is not what a user would type by default, said
+/// beside the field while that system is chosen; empty otherwise. For Text4 under Monofase "In
+/// Monofase: l'intera lunghezza del conduttore, andata e ritorno (il doppio del percorso della
+/// linea).".
 std::string systemNote(calc::Field field, calc::SystemKind kind);
 
 /// What a result field says while its result is out of date, as its tooltip and its accessible

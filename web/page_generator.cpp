@@ -197,20 +197,18 @@ bool holdsResult(calc::Field field)
         [&](Operation operation) { return calc::resultField(operation) == field; });
 }
 
-// What the task layout says under a field whose meaning depends on the system: one sentence a
-// system, each marked with its option, shown while that option is chosen (noteCss).
-std::string systemNote(calc::Field field, const std::string& name)
+// What the task layout says under a field whose meaning depends on the system: a line for each
+// system that needs one, marked with its option, shown while that option is chosen (noteCss).
+std::string systemNotes(calc::Field field, const std::string& name)
 {
-    std::string sentences;
+    std::string notes;
     for (const auto& option : design::systemGroup.options) {
         const std::string note = design::systemNote(field, option.choice);
         if (!note.empty())
-            sentences += "<span data-when=\"" + std::string(option.control->name) + "\">"
-                + escaped(note) + "</span>";
+            notes += "<p class=\"system-note\" data-of=\"" + name + "\" data-when=\""
+                + std::string(option.control->name) + "\">" + escaped(note) + "</p>\n";
     }
-    return sentences.empty()
-        ? std::string()
-        : "<p class=\"system-note\" data-of=\"" + name + "\">" + sentences + "</p>\n";
+    return notes;
 }
 
 // At most 1024 characters, so that any text, four bytes a character at most in UTF-8, fits the
@@ -235,8 +233,8 @@ Ordered textBox(calc::Field field)
             + titleOf(control) + ">\n",
         "<span id=\"" + name + "-elided\" class=\"elided\" aria-hidden=\"true\" hidden></span>\n"
     };
-    if (std::string note = systemNote(field, name); !note.empty())
-        nodes.push_back(std::move(note));
+    if (std::string notes = systemNotes(field, name); !notes.empty())
+        nodes.push_back(std::move(notes));
     if (holdsResult(field))
         nodes.push_back("<p class=\"out-of-date-note\" data-of=\"" + name
             + "\" aria-hidden=\"true\" hidden></p>\n");
@@ -466,7 +464,7 @@ std::string geometryCss()
     return css;
 }
 
-// Of the sentences said for each system, the one of the system chosen.
+// Of the lines said for each system, the one of the system chosen.
 std::string noteCss()
 {
     std::string css;

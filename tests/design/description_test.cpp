@@ -71,8 +71,8 @@ TEST(Description, GivesAccessibleNamesAndDescriptions)
         design::toolTip(text4, calc::NumberText(calc::RegionalSettings::italian())));
 }
 
-// The length beside its field, for the system chosen: out and back only where the drop counts
-// the conductor once; no other field depends on the system.
+// The length beside its field under Monofase, where the drop counts the conductor once: out and
+// back. The line's own length needs no word, and no other field depends on the system.
 TEST(Description, SaysWhatLengthEachSystemTakes)
 {
     using calc::Field;
@@ -80,8 +80,7 @@ TEST(Description, SaysWhatLengthEachSystemTakes)
     EXPECT_EQ(design::systemNote(Field::Text4, SystemKind::Monofase),
         "In Monofase: l'intera lunghezza del conduttore, andata e ritorno (il doppio del "
         "percorso della linea).");
-    EXPECT_EQ(design::systemNote(Field::Text4, SystemKind::Trifase),
-        "In Trifase: la lunghezza della linea.");
+    EXPECT_EQ(design::systemNote(Field::Text4, SystemKind::Trifase), "");
     for (const Field field : { Field::Text1, Field::Text2, Field::Text3, Field::Text5 })
         EXPECT_EQ(design::systemNote(field, SystemKind::Monofase), "");
 }

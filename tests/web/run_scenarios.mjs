@@ -514,15 +514,18 @@ describe(`${engineName}: the task layout under a finger and a phone's keyboard`,
 
   test('under the length the system chosen says what length to type', async () => {
     const tab = await tabFor('it-IT');
-    const note = `(() => { const note = document.querySelector('.system-note');
-      return note.getClientRects().length ? note.innerText.trim() : null; })()`;
+    // The lines shown under the length.
+    const note = `[...document.querySelectorAll('.system-note[data-of="Text4"]')]
+      .filter((note) => note.getClientRects().length).map((note) => note.innerText.trim())
+      .join(' ') || null`;
     await tab.open(`${server.origin}/`, viewport('phone'));
-    assert.match(await tab.evaluate(note), /^In Trifase: la lunghezza della linea\.$/);
+    assert.equal(await tab.evaluate(note), null, 'Trifase');
     await run(tab, ['click', 'Option1']);
     assert.match(await tab.evaluate(note), /^In Monofase: .*andata e ritorno/);
     await run(tab, ['click', 'Option2']);
-    assert.doesNotMatch(await tab.evaluate(note), /andata e ritorno/);
+    assert.equal(await tab.evaluate(note), null, 'Trifase again');
     await tab.open(`${server.origin}/`, viewport('desktop'));
+    await run(tab, ['click', 'Option1']);
     assert.equal(await tab.evaluate(note), null, 'the drawing shows the window\'s controls only');
   });
 
