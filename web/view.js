@@ -398,12 +398,22 @@ export function selectsOnTap() {
  * or a command, which it does not press; from a field with no next step it closes the keyboard.
  */
 export function entersNextStep() {
+  // From a press that moved the focus to that key's release, its auto-repeats would press the
+  // button the focus has moved to.
+  let moved = false;
+  window.addEventListener('keydown', (event) => {
+    if (moved && event.key === 'Enter' && event.repeat) event.preventDefault();
+  }, { capture: true });
+  window.addEventListener('keyup', (event) => {
+    if (event.key === 'Enter') moved = false;
+  }, { capture: true });
   document.addEventListener('keydown', (event) => {
     const box = event.target;
     if (event.key !== 'Enter' || event.isComposing || !isField(box) || !inTaskLayout()) return;
     const from = /** @type {HTMLInputElement} */ (box);
     // Also keeps the key from pressing the button it moves to.
     event.preventDefault();
+    moved = true;
     const next = from.dataset.next ? document.getElementById(from.dataset.next) : null;
     if (!next) {
       from.blur();

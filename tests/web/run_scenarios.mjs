@@ -512,6 +512,16 @@ describe(`${engineName}: the task layout under a finger and a phone's keyboard`,
       }
     });
 
+  test('the action key held in the cross-section goes to Calcola CDT and presses nothing',
+    async () => {
+      const tab = await tabFor('it-IT');
+      await tab.open(`${server.origin}/`, viewport('phone'));
+      for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['focus', 'Text5'],
+        ['hold', 'Enter']])) await run(tab, step);
+      const state = await tab.evaluate(seen);
+      assert.deepEqual([state.focus, state.texts, state.dialog], ['Command2', start, null]);
+    });
+
   test('under the length the system chosen says what length to type', async () => {
     const tab = await tabFor('it-IT');
     // The lines shown under the length.
