@@ -383,9 +383,11 @@ export function selectsOnTap() {
       ? /** @type {HTMLInputElement} */ (box) : null;
   }, { capture: true });
   document.addEventListener('pointercancel', () => { entered = null; }, { capture: true });
-  // The click comes after the browser has placed the caret where the tap was.
+  // The click comes after the browser has placed the caret where the tap was; a part of the
+  // text selected by a drag stays selected.
   document.addEventListener('click', (event) => {
-    if (entered && event.target === entered && document.activeElement === entered) {
+    if (entered && event.target === entered && document.activeElement === entered
+      && entered.selectionStart === entered.selectionEnd) {
       entered.select();
     }
     entered = null;
