@@ -192,8 +192,8 @@ const Control* nextStep(calc::Field field)
 bool holdsResult(calc::Field field)
 {
     using calc::Operation;
-    return std::ranges::any_of(std::array { Operation::Corrente, Operation::Ampere,
-                                   Operation::Caduta },
+    return std::ranges::any_of(
+        std::array { Operation::Corrente, Operation::Ampere, Operation::Caduta },
         [&](Operation operation) { return calc::resultField(operation) == field; });
 }
 
@@ -205,7 +205,7 @@ std::string systemNotes(calc::Field field, const std::string& name)
     for (const auto& option : design::systemGroup.options) {
         const std::string note = design::systemNote(field, option.choice);
         if (!note.empty())
-            notes += "<p class=\"system-note\" data-of=\"" + name + "\" data-when=\""
+            notes += R"(<p class="system-note" data-of=")" + name + R"(" data-when=")"
                 + std::string(option.control->name) + "\">" + escaped(note) + "</p>\n";
     }
     return notes;
@@ -222,21 +222,20 @@ Ordered textBox(calc::Field field)
     const Control& control = *box.textBox;
     const std::string name(control.name);
     const Control* next = nextStep(field);
-    std::vector<std::string> nodes {
-        "<label for=\"" + name + "\" id=\"" + std::string(box.label->name) + "\" data-unit=\""
-            + escaped(design::unitOf(field)) + "\">" + escaped(box.label->caption) + "</label>\n",
+    std::vector<std::string> nodes { "<label for=\"" + name + "\" id=\""
+            + std::string(box.label->name) + "\" data-unit=\"" + escaped(design::unitOf(field))
+            + "\">" + escaped(box.label->caption) + "</label>\n",
         R"(<input type="text" id=")" + name + "\" value=\"" + escaped(control.caption)
             + "\" maxlength=\"1024\" inputmode=\"decimal\" autocomplete=\"off\" "
               "autocapitalize=\"off\" spellcheck=\"false\" "
-            + (next ? "enterkeyhint=\"next\" data-next=\"" + std::string(next->name) + "\""
+            + (next ? R"(enterkeyhint="next" data-next=")" + std::string(next->name) + "\""
                     : std::string("enterkeyhint=\"done\""))
             + titleOf(control) + ">\n",
-        "<span id=\"" + name + "-elided\" class=\"elided\" aria-hidden=\"true\" hidden></span>\n"
-    };
+        "<span id=\"" + name + "-elided\" class=\"elided\" aria-hidden=\"true\" hidden></span>\n" };
     if (std::string notes = systemNotes(field, name); !notes.empty())
         nodes.push_back(std::move(notes));
     if (holdsResult(field))
-        nodes.push_back("<p class=\"out-of-date-note\" data-of=\"" + name
+        nodes.push_back(R"(<p class="out-of-date-note" data-of=")" + name
             + "\" aria-hidden=\"true\" hidden></p>\n");
     return { control.tabIndex, std::move(nodes) };
 }
@@ -470,8 +469,11 @@ std::string noteCss()
     std::string css;
     for (const auto& option : design::systemGroup.options) {
         const std::string name(option.control->name);
-        css += "#Form1:not(:has([id=\"" + name + "\"]:checked)) [data-when=\"" + name
-            + "\"] { display: none; }\n";
+        css += R"(#Form1:not(:has([id=")";
+        css += name;
+        css += R"("]:checked)) [data-when=")";
+        css += name;
+        css += "\"] { display: none; }\n";
     }
     return css;
 }
