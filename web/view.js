@@ -433,8 +433,8 @@ export function entersNextStep() {
  * @param {number} command
  */
 export function showsResult(command) {
-  const field = writes.get(command);
-  if (field !== undefined) textBox(field).scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  textBox(controls.commands[command].writes).scrollIntoView({ block: 'nearest',
+    inline: 'nearest' });
 }
 
 /**
