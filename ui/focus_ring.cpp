@@ -23,18 +23,23 @@ QRect FocusRing::ringAround(const QWidget* control)
 {
     QRect drawn = control->rect();
     if (const auto* option = qobject_cast<const QRadioButton*>(control)) {
+        // Around the caption, as the common styles draw an option's focus: the options stand
+        // 16 pixels apart, where a ring round their 14-pixel circles would run over the circles
+        // above and below. Around, not on, the caption's ink, which would lose its edges under
+        // it; the ink, not the line's height, leaves room above and below.
         QStyleOptionButton styleOption;
         styleOption.initFrom(option);
         styleOption.text = option->text();
-        const QStyle* style = option->style();
-        const QRect indicator
-            = style->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
-        const QRect caption
-            = style->subElementRect(QStyle::SE_RadioButtonFocusRect, &styleOption, option);
-        // Around, not on, the circle and the caption, which would lose their edges under it.
+        const QRect contents = option->style()->subElementRect(
+            QStyle::SE_RadioButtonContents, &styleOption, option);
+        const QFontMetrics metrics = option->fontMetrics();
+        const int baseline
+            = contents.top() + (contents.height() - metrics.height()) / 2 + metrics.ascent();
         constexpr int gap = 1;
         const int outset = design::focusRingWidth + gap;
-        drawn = indicator.united(caption).adjusted(-outset, -outset, outset, outset);
+        drawn = metrics.tightBoundingRect(option->text())
+                    .translated(contents.left(), baseline)
+                    .adjusted(-outset, -outset, outset, outset);
     }
     return { control->mapTo(control->window(), drawn.topLeft()), drawn.size() };
 }

@@ -4,6 +4,7 @@
 #include "design/controls.h"
 
 #include <QImage>
+#include <QRadioButton>
 #include <QTest>
 
 #include <algorithm>
@@ -12,7 +13,8 @@ using support::fromUtf8;
 
 // The control with the focus must show it from the first paint on, with no key pressed yet:
 // the pixels that change when it takes the focus must stand out at least 3 : 1 from what they
-// replace and go all round what the control draws, at least 2 pixels wide on every side.
+// replace and go all round the control (an option's caption), at least 2 pixels wide on every
+// side.
 class WindowFocusTest : public QObject
 {
     Q_OBJECT
@@ -37,15 +39,33 @@ QRect inWindow(const QWidget* widget)
     return { widget->mapTo(widget->window(), QPoint(0, 0)), widget->size() };
 }
 
-// What the control draws, in the window: its pixels that are not the window's white.
-QRect drawnBox(const QImage& image, const QRect& area)
+// The pixels of `area` where two pictures differ.
+QRect differences(const QImage& a, const QImage& b, const QRect& area)
 {
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
+            if (a.pixel(x, y) != b.pixel(x, y))
                 box |= QRect(x, y, 1, 1);
     return box;
+}
+
+// What the indicator must go round, in the unfocused window `unfocused`: the whole of what a
+// button or a field draws, an option's caption (its circle stands 2 pixels from the next
+// option's, too close for a ring).
+QRect mustEnclose(QWidget* control, const QImage& unfocused)
+{
+    const QRect area = inWindow(control);
+    if (auto* option = qobject_cast<QRadioButton*>(control)) {
+        const QString caption = option->text();
+        option->setText(QString());
+        const QImage withoutCaption = control->window()->grab().toImage();
+        option->setText(caption);
+        return differences(unfocused, withoutCaption, area);
+    }
+    QImage blank(unfocused.size(), unfocused.format());
+    blank.fill(Qt::white);
+    return differences(unfocused, blank, area);
 }
 
 struct Indicator
@@ -53,12 +73,12 @@ struct Indicator
     int width = 0; // the thinnest the changed pixels stand along a side, from the outside in
     double weakest = 0; // the lowest contrast among the pixels of that outer band
     QRect box; // the changed pixels' bounds
-    QRect drawn; // what the control draws unfocused
+    QRect drawn; // what it must go round
     QString thinnest; // the side where the width was found
 };
 
 // Compares the window grabbed with the control focused and with no focus.
-Indicator measure(const QImage& focused, const QImage& unfocused, const QWidget* control)
+Indicator measure(const QImage& focused, const QImage& unfocused, QWidget* control)
 {
     Indicator found;
     const QRect controlRect = inWindow(control);
@@ -71,7 +91,7 @@ Indicator measure(const QImage& focused, const QImage& unfocused, const QWidget*
         for (int x = area.left(); x <= area.right(); ++x)
             if (strong(x, y))
                 found.box |= QRect(x, y, 1, 1);
-    found.drawn = drawnBox(unfocused, controlRect);
+    found.drawn = mustEnclose(control, unfocused);
     if (found.box.isEmpty())
         return found;
 
