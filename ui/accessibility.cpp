@@ -52,7 +52,8 @@ private:
     }
 };
 
-// Reached only by asking for an outline, a bubble or the focus ring itself: it says it is not there to be seen.
+// Reached only by asking for an outline, a bubble or the focus ring itself: it says it is not there
+// to be seen.
 class UnseenAccessible : public QAccessibleWidget
 {
 public:

@@ -1,9 +1,8 @@
 #include "ui/announcer.h"
 
 #include "design/bindings.h"
+#include "ui/spoken_text.h"
 #include "ui/utf8.h"
-
-#include <QAccessible>
 
 namespace ui {
 
@@ -33,8 +32,7 @@ void Announcer::announce(const QString& text)
     setAccessibleName(text);
     show();
     m_hide.start();
-    QAccessibleValueChangeEvent spoken(this, text);
-    QAccessible::updateAccessibility(&spoken);
+    raiseSpokenText(this, text);
 }
 
 QString fieldAnnouncement(calc::Field field, const QString& text)

@@ -10,7 +10,7 @@ namespace ui {
 /// Has screen readers say a short text that the user did not move to, such as a result written
 /// into a field without the focus: Qt has no call for that. To AT-SPI (Orca) it is a
 /// notification that shows with the text as its name; to UI Automation (NVDA, Narrator) the
-/// same text comes as a value change, which Qt raises as a notification event. It draws
+/// same text comes as a notification event (see raiseSpokenText). It draws
 /// nothing, takes no focus and stays out of the Tab order.
 class Announcer : public QWidget
 {

@@ -30,8 +30,8 @@ QRect FocusRing::ringAround(const QWidget* control)
         QStyleOptionButton styleOption;
         styleOption.initFrom(option);
         styleOption.text = option->text();
-        const QRect contents = option->style()->subElementRect(
-            QStyle::SE_RadioButtonContents, &styleOption, option);
+        const QRect contents
+            = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &styleOption, option);
         const QFontMetrics metrics = option->fontMetrics();
         const int baseline
             = contents.top() + (contents.height() - metrics.height()) / 2 + metrics.ascent();

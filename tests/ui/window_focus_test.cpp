@@ -117,17 +117,18 @@ Indicator measure(const QImage& focused, const QImage& unfocused, QWidget* contr
         for (int i = 0; i < side.length; ++i) {
             const QPoint outer = side.start + side.along * i;
             int run = 0;
-            while (run < found.width && strong(outer.x() + side.inward.x() * run,
-                                            outer.y() + side.inward.y() * run))
+            while (run < found.width
+                && strong(outer.x() + side.inward.x() * run, outer.y() + side.inward.y() * run))
                 ++run;
             if (run < found.width) {
                 found.width = run;
-                found.thinnest = QString("%1 at %2,%3").arg(side.name).arg(outer.x()).arg(outer.y());
+                found.thinnest
+                    = QString("%1 at %2,%3").arg(side.name).arg(outer.x()).arg(outer.y());
             }
             for (int depth = 0; depth < leastWidth; ++depth) {
                 const QPoint p = outer + side.inward * depth;
-                found.weakest = std::min(found.weakest,
-                    support::contrast(focused.pixel(p), unfocused.pixel(p)));
+                found.weakest = std::min(
+                    found.weakest, support::contrast(focused.pixel(p), unfocused.pixel(p)));
             }
         }
     }
@@ -153,10 +154,8 @@ void check(const Indicator& indicator, const QString& name)
                        .arg(indicator.drawn.width())
                        .arg(indicator.drawn.height())));
     QVERIFY2(indicator.width >= leastWidth,
-        qPrintable(QString("%1: %2 px wide (%3)")
-                       .arg(name)
-                       .arg(indicator.width)
-                       .arg(indicator.thinnest)));
+        qPrintable(
+            QString("%1: %2 px wide (%3)").arg(name).arg(indicator.width).arg(indicator.thinnest)));
 }
 
 QImage withoutFocus(QWidget& window)
@@ -173,7 +172,7 @@ void WindowFocusTest::focusShows_data()
     QTest::addColumn<QString>("name");
     for (const design::Control& control : design::controls)
         if (design::takesFocus(control.kind))
-            QTest::newRow(control.name.data()) << fromUtf8(control.name);
+            QTest::newRow(qPrintable(fromUtf8(control.name))) << fromUtf8(control.name);
 }
 
 // Focused as a click or the program focuses it, with no key pressed: some styles draw their
@@ -182,7 +181,7 @@ void WindowFocusTest::focusShows()
 {
     QFETCH(QString, name);
     const auto window = support::openWindow(calc::RegionalSettings::italian());
-    QWidget* widget = support::control<QWidget>(*window, name);
+    auto* widget = support::control<QWidget>(*window, name);
     QVERIFY(widget);
     const QImage unfocused = withoutFocus(*window);
     widget->setFocus(Qt::OtherFocusReason);
@@ -195,7 +194,7 @@ void WindowFocusTest::focusShows()
 void WindowFocusTest::startFocusShows()
 {
     const auto window = support::openWindow(calc::RegionalSettings::italian());
-    QWidget* start = support::control<QWidget>(*window, "Command1");
+    auto* start = support::control<QWidget>(*window, "Command1");
     QVERIFY(start->hasFocus());
     const QImage atStart = window->grab().toImage();
     check(measure(atStart, withoutFocus(*window), start), "Command1 at the start");
