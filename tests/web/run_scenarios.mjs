@@ -121,13 +121,15 @@ const seen = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(re
     // A text drawn over a field that is not in its place, or that does not fit.
     misdrawn: [1, 2, 3, 4, 5].filter((n) => drawn(n) && (rounded(overlay(n)) !== rounded(field(n))
       || overlay(n).scrollWidth > overlay(n).clientWidth)).map((n) => 'Text' + n),
-    // A bubble shown for no focused field, not with its whole text, or out of the window.
+    // A bubble shown for no focused field, not with its whole text, or not 2 pixels clear of
+    // the window's edges, as the desktop's keeps.
     strayBubbles: [...document.querySelectorAll('.bubble:not([hidden])')].filter((b) => {
       const form = document.getElementById('Form1').getBoundingClientRect();
       const r = b.getBoundingClientRect();
+      const clear = 2;
       return b.dataset.field !== focused?.id || b.textContent !== focused.value
-        || r.left < form.left || r.top < form.top || r.right > form.right
-        || r.bottom > form.bottom;
+        || r.left < form.left + clear || r.top < form.top + clear
+        || r.right > form.right - clear || r.bottom > form.bottom - clear;
     }).map((b) => b.dataset.field),
     checked: [...document.querySelectorAll('input[type=radio]:checked')].map((o) => o.id),
     focus: focused ? focused.id : '',
@@ -707,6 +709,26 @@ describe(`${engineName}: start`, () => {
       document.getElementById('failure-close').dispatchEvent(repeat);
       return { kept: repeat.defaultPrevented, open: document.getElementById('failure').open }; })()`),
     { kept: true, open: true });
+  });
+
+  // An engine may skip autofocus (a page opened in the background, or one that already has the
+  // user's focus): the start code puts it on Calcola Potenza itself.
+  test('a page whose autofocus the engine skips starts on Calcola Potenza', async () => {
+    const tab = await tabFor('it-IT');
+    const { origin } = await host({ '/': { body: page.replaceAll(' autofocus', '') } });
+    await tab.open(`${origin}/`, viewport('desktop'));
+    assert.equal(await tab.evaluate('document.activeElement?.id'), 'Command1');
+  });
+
+  // A leading group one digit too long is a slip of the keyboard: refused, never read grouped.
+  test('12345.678 under Italian settings is refused, not read as twelve million', async () => {
+    const tab = await tabFor('it-IT');
+    const { origin } = await host({});
+    await tab.open(`${origin}/`, viewport('desktop'));
+    for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['type', 'Text2',
+      '12345.678'], ['click', 'Option1'], ['click', 'Command6']])) await run(tab, step);
+    assert.deepEqual(await tab.evaluate(`[document.getElementById('Text3').value,
+      document.getElementById('failure').open]`), ['0', true]);
   });
 
   test('a language that Intl refuses ("C") gives Italian settings', async () => {
