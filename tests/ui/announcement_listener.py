@@ -110,10 +110,16 @@ def main():
         pyatspi.Registry.registerEventListener(
             listener.on_event, "object:state-changed:showing", "window:activate")
 
-        def run(typed, pressed):
+        def press(typed, pressed):
+            """Types, presses, and returns what was heard then."""
+            before = len(listener.heard)
             for name, text in typed.items():
                 field(name).queryEditableText().setTextContents(text)
             button(pressed).queryAction().doAction(0)
+            listener.wait_for(before + 1)
+            said = listener.heard[before:]
+            print(f"{pressed}: {said}")
+            return said
 
         for name in CHOSEN:
             option = next(n for n in nodes if n.getRoleName() == "radio button" and n.name == name)
@@ -121,20 +127,13 @@ def main():
         time.sleep(0.3)
 
         for typed, pressed, expected in CASES:
-            before = len(listener.heard)
-            run(typed, pressed)
-            listener.wait_for(before + 1)
-            said = listener.heard[before:]
-            print(f"{pressed}: {said}")
+            said = press(typed, pressed)
             if [(kind, name) for kind, name, _ in said] != [("notification", expected)]:
                 faults.append(f"{pressed}: heard {said}, not the notification «{expected}»")
 
+        # Each failure stops a field that the next one does not read.
         for typed, pressed, words in FAILURES:
-            before = len(listener.heard)
-            run(typed, pressed)
-            listener.wait_for(before + 1)
-            said = listener.heard[before:]
-            print(f"{pressed} failing: {said}")
+            said = press(typed, pressed)
             alerts = [texts for kind, _, texts in said if kind == "alert"]
             if len(said) != 1 or not alerts:
                 faults.append(f"{pressed} failing: heard {said}, not one alert")
@@ -144,14 +143,11 @@ def main():
             if missing:
                 faults.append(f"{pressed} failing: the alert «{text}» does not name {missing}")
             # Closes the alert with its only button, as Enter would.
-            alert_buttons = [n for n in walk(pyatspi.Registry.getDesktop(0))
-                             if n.getRoleName() == "push button" and n.parent is not None
-                             and n.parent.getRoleName() == "alert"]
-            for found in alert_buttons:
-                found.queryAction().doAction(0)
+            for found in walk(pyatspi.Registry.getDesktop(0)):
+                if found.getRoleName() == "push button" and found.parent is not None \
+                        and found.parent.getRoleName() == "alert":
+                    found.queryAction().doAction(0)
             time.sleep(0.5)
-            field(next(iter(typed))).queryEditableText().setTextContents(
-                "4600" if pressed == "Calcola Corrente" else "2,5")
     finally:
         process.terminate()
         process.wait(10)
