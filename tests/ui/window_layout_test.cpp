@@ -390,7 +390,9 @@ void WindowLayoutTest::optionCaptionsStandCloseToTheirCircles()
         QVERIFY2(circleEnd > 0 && caption > circleEnd, qPrintable(option->objectName()));
         // 3 pixels of spacing less the glyphs' side bearings; the style's own 6 leave 6 blank.
         QVERIFY2(caption - circleEnd <= 4,
-            qPrintable(QString("%1: %2 blank columns").arg(option->objectName()).arg(caption - circleEnd)));
+            qPrintable(QString("%1: %2 blank columns")
+                           .arg(option->objectName())
+                           .arg(caption - circleEnd)));
     }
 }
 

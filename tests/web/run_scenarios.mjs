@@ -304,6 +304,49 @@ describe(`${engineName}: layout`, () => {
     assert.deepEqual(found, rectangles);
   });
 
+  // The window's rounded outlines draw arcs of 10 pixels along their 2-pixel line's middle: a
+  // border's radius is its outer edge's, 11 pixels; the power factors' outline is square.
+  test('desktop: the outlines\' corners are the window\'s', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, viewport('desktop'));
+    assert.deepEqual(await tab.evaluate(`['Shape1(1)', 'Shape1(0)', 'Shape3'].map((id) => {
+      const style = getComputedStyle(document.getElementById(id));
+      return [style.borderTopLeftRadius, style.borderBottomRightRadius, style.borderTopWidth];
+    })`), [['11px', '11px', '2px'], ['11px', '11px', '2px'], ['0px', '0px', '2px']]);
+  });
+
+  // The field moved down a pixel at a time, its wrapped bubble goes under it while it fits 2
+  // pixels clear of the drawing's bottom, then over it, never nearer to an edge.
+  test('desktop: a wrapped bubble stays 2 pixels clear of the drawing wherever its field is',
+    async () => {
+      const tab = await tabFor('it-IT');
+      await tab.open(`${server.origin}/`, viewport('desktop'));
+      await run(tab, ['paste', 'Text1', '7'.repeat(404)]);
+      const found = await tab.evaluate(`(async () => {
+        const field = document.getElementById('Text1');
+        const form = document.getElementById('Form1').getBoundingClientRect();
+        const top = field.offsetTop;
+        const near = [];
+        const sides = new Set();
+        for (let down = 0; down <= 180; down += 1) {
+          field.style.top = (top + down) + 'px';
+          field.dispatchEvent(new Event('input', { bubbles: true }));
+          await new Promise((resolve) => requestAnimationFrame(resolve));
+          const bubble = document.querySelector('.bubble:not([hidden])');
+          if (!bubble) { near.push(down + ': none'); continue; }
+          const r = bubble.getBoundingClientRect();
+          const f = field.getBoundingClientRect();
+          sides.add(r.top >= f.bottom ? 'under' : 'over');
+          // To the pixel: offsetHeight, by which the page places it, rounds the bubble's height.
+          if (Math.round(r.top) < form.top + 2 || Math.round(r.bottom) > form.bottom - 2) {
+            near.push(down + ': ' + Math.round(r.top - form.top) + '-' + Math.round(r.bottom - form.top));
+          }
+        }
+        return { near, sides: [...sides] };
+      })()`);
+      assert.deepEqual(found, { near: [], sides: ['under', 'over'] });
+    });
+
   test('desktop: each caption on as many lines as in the window', async () => {
     const tab = await tabFor('it-IT');
     await tab.open(`${server.origin}/`, viewport('desktop'));

@@ -318,6 +318,19 @@ export const scenarios = [
     stale: {},
   },
   {
+    name: 'it: the current retyped digit for digit after 400 V holds no result',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', '460'], ['click', 'Option1'], ['click', 'Command6'],
+      ['click', 'Option10'], ['type', 'Text3', ''], ['type', 'Text3', '2']],
+    texts: { Text3: '2' }, stale: {},
+  },
+  {
+    name: 'it: the Clear of a current of 0 writes the same 0 and ends the result',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['click', 'Command6'], ['click', 'Option9'], ['click', 'Command3']],
+    texts: { Text3: '0' }, stale: {},
+  },
+  {
     name: 'it: Calcola Corrente again for the new power makes it current',
     locale: 'it-IT', width: 'desktop',
     steps: [...currentAndDrop, ['type', 'Text2', '920'], ['click', 'Command6']],
