@@ -7,7 +7,7 @@ artefact is made of: for the Windows program, every Qt module and plugin and eve
 links; for the web site, the C and C++ libraries of its module; for each, the Debian source
 packages it was built from, with their versions.
 
-    tests/release/spdx_check.py RELEASE_FOLDER
+    tests/shipping/spdx_check.py RELEASE_FOLDER
 """
 
 import hashlib

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """The bills of materials of a scratch release folder, written by scripts/sbom from this build,
-pass tests/release/spdx_check.py; and the check fails, saying why, on each fault in a table of
+pass tests/shipping/spdx_check.py; and the check fails, saying why, on each fault in a table of
 faults made in a copy of one of them.
 
-    tests/release/sbom_test.py FOLDER [scripts/sbom's options...]
+    tests/shipping/sbom_test.py FOLDER [scripts/sbom's options...]
 """
 
 import json
