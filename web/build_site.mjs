@@ -12,6 +12,13 @@ import { parseArgs } from 'node:util';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const images = join(web, '..', 'ui', 'images');
+// The page's own variants of the pictures, for its dark scheme.
+const artwork = join(web, '..', 'design', 'artwork');
+// The dark scheme's ground, which the manifest's splash and the maskable icon's margin take too:
+// a manifest has one background for both schemes, and a dark splash before a light page is
+// a blink, where a white one before a dark page dazzles at night; the icon, a dark instrument
+// in a light bezel, reads on either.
+const darkGround = '#15171b';
 const pageFiles = ['core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.js', 'vornalt.css',
   'manifest.webmanifest'];
 
@@ -22,7 +29,7 @@ const pageFiles = ['core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.j
 function withMargin(svg) {
   return svg
     .replace(/width="32" height="32" viewBox="0 0 32 32"/, 'width="48" height="48" viewBox="-8 -8 48 48"')
-    .replace(/(<svg[^>]*>)/, '$1<rect x="-8" y="-8" width="48" height="48" fill="#ffffff"/>');
+    .replace(/(<svg[^>]*>)/, `$1<rect x="-8" y="-8" width="48" height="48" fill="${darkGround}"/>`);
 }
 
 /**
@@ -57,6 +64,7 @@ export function buildSite(out, inputs) {
   copyFileSync(inputs.wasm, join(out, 'vornalt.wasm'));
   copyFileSync(inputs.font, join(out, 'vornalt-sans.woff2'));
   copyFileSync(join(images, 'banner.svg'), join(out, 'banner.svg'));
+  copyFileSync(join(artwork, 'banner-dark.svg'), join(out, 'banner-dark.svg'));
   copyFileSync(join(images, 'vornalt.svg'), join(out, 'vornalt.svg'));
   render(join(images, 'vornalt.svg'), 192, join(out, 'icon-192.png'));
   render(join(images, 'vornalt.svg'), 512, join(out, 'icon-512.png'));
