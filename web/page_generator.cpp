@@ -293,8 +293,8 @@ void writeHtml()
 <link rel="preload" href="vornalt.wasm" as="fetch" type="application/wasm" crossorigin>
 <link rel="stylesheet" href="vornalt.css">
 <link rel="stylesheet" href="geometry.css">
-<link rel="modulepreload" href="core.js">
-<link rel="modulepreload" href="number_forms.js">
+<script type="module" async src="core.js"></script>
+<script type="module" async src="number_forms.js"></script>
 <link rel="modulepreload" href="view.js">
 <script type="module" src="layout.js"></script>
 <script type="module" src="main.js"></script>
