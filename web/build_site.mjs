@@ -1,6 +1,7 @@
-// Puts the site together in one folder: the generated page and geometry, the scripts, styles,
-// manifest, module and pictures, the icons rendered from the project's SVG, and a service worker
-// that knows this version's files and is named after their contents.
+// Puts the site together in one folder: the generated page and geometry, the scripts and styles
+// without their comments, the manifest, module and pictures, the icons rendered from the
+// project's SVG, and a service worker that knows this version's files and is named after their
+// contents.
 //     node web/build_site.mjs OUT --html index.html --css geometry.css --wasm vornalt.wasm \
 //         --font vornalt-sans.woff2
 import { execFileSync } from 'node:child_process';
@@ -9,6 +10,7 @@ import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSy
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+import ts from 'typescript';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const images = join(web, '..', 'ui', 'images');
@@ -51,6 +53,24 @@ function render(svgFile, size, pngFile) {
 }
 
 /**
+ * A script or a style sheet of the page as it is sent: without its comments, which are for
+ * its readers here and made up two fifths of what a phone downloaded before the page could
+ * start. TypeScript's printer drops a script's comments and keeps its code as it is.
+ * @param {string} file
+ */
+function sent(file) {
+  const source = readFileSync(join(web, file), 'utf8');
+  if (file.endsWith('.js')) {
+    return ts.transpileModule(source, { fileName: file, compilerOptions: { allowJs: true,
+      removeComments: true, target: ts.ScriptTarget.ESNext, module: ts.ModuleKind.ESNext } })
+      .outputText;
+  }
+  // The page's style sheet holds no "/*" in a string or a url.
+  if (file.endsWith('.css')) return source.replace(/\/\*[\s\S]*?\*\/\n?/g, '');
+  return source;
+}
+
+/**
  * Writes the site into `out`, emptied first, and returns its version.
  * @param {string} out
  * @param {{ html: string, css: string, wasm: string, font: string }} inputs
@@ -58,7 +78,7 @@ function render(svgFile, size, pngFile) {
 export function buildSite(out, inputs) {
   rmSync(out, { recursive: true, force: true });
   mkdirSync(out, { recursive: true });
-  for (const file of pageFiles) copyFileSync(join(web, file), join(out, file));
+  for (const file of pageFiles) writeFileSync(join(out, file), sent(file));
   copyFileSync(inputs.html, join(out, 'index.html'));
   copyFileSync(inputs.css, join(out, 'geometry.css'));
   copyFileSync(inputs.wasm, join(out, 'vornalt.wasm'));
