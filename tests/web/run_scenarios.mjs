@@ -427,6 +427,117 @@ describe(`${engineName}: layout`, () => {
   });
 });
 
+// The task layout on the narrowest phones and under large text: nothing wider than the screen,
+// no caption cut or drawn over another caption or control, and the failure report inside the
+// screen. WebKitGTK has no window narrower than about 450 px, no touch screen, no minimum font
+// size and no zoom of the text here.
+describe(`${engineName}: reflow`, () => {
+  const reflowed = `document.fonts.ready
+  .then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))))
+  .then(() => {
+    const root = document.documentElement;
+    const inside = (a, b) => a.left >= b.left - 1 && a.right <= b.right + 1 && a.top >= b.top - 1
+      && a.bottom <= b.bottom + 1;
+    // Neighbouring segments share a 1 px edge.
+    const overlap = (a, b) => a.left < b.right - 2 && b.left < a.right - 2 && a.top < b.bottom - 2
+      && b.top < a.bottom - 2;
+    const range = document.createRange();
+    // A segment shows the last part of its caption: "0,95" of "Cosfi 0,95".
+    const textOf = (e) => {
+      range.selectNodeContents(e.querySelector(':scope > span')?.lastChild ?? e);
+      return range.getBoundingClientRect();
+    };
+    const name = (e) => e.id || e.htmlFor || e.textContent.trim();
+    const captions = [...document.querySelectorAll('#Form1 > label, #Form1 > button, '
+      + 'fieldset > label, legend')];
+    const texts = captions.map(textOf);
+    const controls = [...document.querySelectorAll('#Form1 > input, #Form1 > button, '
+      + 'fieldset > label')];
+    const boxes = controls.map((e) => e.getBoundingClientRect());
+    const overlapping = [];
+    captions.forEach((caption, i) => {
+      texts.forEach((other, j) => {
+        if (i < j && overlap(texts[i], other)) overlapping.push(name(caption) + ' ' + name(captions[j]));
+      });
+      controls.forEach((control, j) => {
+        if (control !== caption && !caption.contains(control) && overlap(texts[i], boxes[j])) {
+          overlapping.push(name(caption) + ' ' + name(control));
+        }
+      });
+    });
+    controls.forEach((control, i) => boxes.forEach((other, j) => {
+      if (i < j && overlap(boxes[i], other)) overlapping.push(name(control) + ' ' + name(controls[j]));
+    }));
+    return {
+      layout: root.dataset.layout,
+      sideways: root.scrollWidth > root.clientWidth,
+      // A caption that spills out of its control: cut, or drawn outside it.
+      spilled: captions.filter((e, i) => !inside(texts[i], e.getBoundingClientRect())).map(name),
+      overlapping,
+      offScreen: controls.filter((e, i) => boxes[i].left < -1 || boxes[i].right > root.clientWidth + 1)
+        .map(name),
+      // The options of each group in each row, for groups on more than one row.
+      rows: Object.fromEntries([...document.querySelectorAll('fieldset')].map((f) => {
+        const tops = [...f.querySelectorAll('label')].map((l) => Math.round(l.getBoundingClientRect().top));
+        return [f.querySelector('legend').textContent,
+          [...new Set(tops)].map((top) => tops.filter((t) => t === top).length)];
+      }).filter(([, rows]) => rows.length > 1)),
+    };
+  })`;
+  // The failure report, open, and whatever of it leaves the screen or is cut.
+  const report = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))).then(() => {
+    const root = document.documentElement;
+    const dialog = document.getElementById('failure');
+    const box = dialog.getBoundingClientRect();
+    const parts = [...dialog.querySelectorAll('h2, p, button')];
+    return {
+      open: dialog.open,
+      width: Math.round(box.width),
+      inScreen: box.left >= 0 && box.right <= root.clientWidth && box.top >= 0
+        && box.bottom <= innerHeight,
+      cut: dialog.scrollWidth > dialog.clientWidth
+        || parts.some((e) => e.scrollWidth > e.clientWidth + 1),
+      sideways: root.scrollWidth > root.clientWidth,
+    };
+  })`;
+
+  /** @type {[string, { width: number, height: number }, import('./engines.mjs').Settings,
+   *   Record<string, number[]> | null][]} the case, its viewport, its settings, and where the
+   *   rows of segments are known, the options in each */
+  const cases = [
+    ['320 × 568', { width: 320, height: 568 }, { touch: true }, { Cosfi: [4, 3] }],
+    ['360 × 560, a minimum font size of 32 px', { width: 360, height: 560 },
+      { touch: true, minimumFontSize: 32 }, null],
+    ['320 × 568, a minimum font size of 32 px', { width: 320, height: 568 },
+      { touch: true, minimumFontSize: 32 }, null],
+    ['740 × 360, a minimum font size of 32 px', { width: 740, height: 360 },
+      { touch: true, minimumFontSize: 32 }, null],
+    ['360 × 560, the text zoomed to 200 %', { width: 360, height: 560 },
+      { touch: true, textZoom: 200 }, null],
+    ['320 × 568, the text zoomed to 200 %', { width: 320, height: 568 },
+      { touch: true, textZoom: 200 }, null],
+  ];
+  for (const [name, size, settings, rows] of cases) {
+    test(`${name}: no sideways scrolling, nothing cut or overlapping, the report in the screen`,
+      { skip: cannot(engineName, settings) }, async () => {
+        const tab = await tabFor('it-IT', settings);
+        await tab.open(`${server.origin}/`, size);
+        const found = await tab.evaluate(reflowed);
+        assert.deepEqual({ ...found, rows: rows ? found.rows : undefined }, {
+          layout: 'task', sideways: false, spilled: [], overlapping: [], offScreen: [],
+          rows: rows ?? undefined,
+        });
+        // A message with long words, in a report narrower than the screen.
+        await run(tab, ['paste', 'Text2', '4\u200b600']);
+        await run(tab, ['click', 'Command6']);
+        const shown = await tab.evaluate(report);
+        assert.deepEqual({ ...shown, width: shown.width <= size.width - 16 },
+          { open: true, width: true, inScreen: true, cut: false, sideways: false },
+          `the report, ${shown.width} px wide`);
+      });
+  }
+});
+
 describe(`${engineName}: colours`, () => {
   // Each text's contrast with the background it stands on, the first opaque one of its box or
   // of the boxes around it, by the relative luminance of sRGB.
