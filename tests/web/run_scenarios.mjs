@@ -597,6 +597,128 @@ describe(`${engineName}: colours`, () => {
       });
   }
 
+  // The focused control's ring, the colours of the segment it is, and the page's ground.
+  const focusRing = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
+  .then(() => {
+    const focused = document.activeElement;
+    const shown = focused.type === 'radio' ? focused.labels[0] : focused;
+    const style = getComputedStyle(shown);
+    return {
+      id: focused.id,
+      visible: focused.matches(':focus-visible'),
+      ring: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0
+        ? style.outlineColor : null,
+      filled: [style.backgroundColor, style.borderTopColor],
+      page: getComputedStyle(document.documentElement).backgroundColor,
+    };
+  })`;
+
+  /**
+   * How far apart two CSS colours 'rgb(r, g, b)' are, in channel levels.
+   * @param {string} a
+   * @param {string} b
+   */
+  const distance = (a, b) => {
+    const [x, y] = [a, b].map((colour) => (colour.match(/\d+/g) ?? []).slice(0, 3).map(Number));
+    return Math.hypot(...x.map((c, i) => c - y[i]));
+  };
+
+  for (const dark of [false, true]) {
+    test(`the task layout's ${dark ? 'dark' : 'light'} focus ring: only where the focus is shown, `
+      + 'unlike a checked segment, at least 3 : 1 on the page', { skip: engineName === 'webkit'
+      && 'a Tab that WebKitWebDriver sends does not make the focus visible (:focus-visible)' },
+    async () => {
+      const tab = await tabFor('it-IT', { dark });
+      await tab.open(`${server.origin}/`, viewport('portrait 390'));
+      // From the voltage's checked option to the power factor's, then from a field to its Clear.
+      await run(tab, ['focus', 'Option11']);
+      await run(tab, ['press', 'Tab']);
+      const segment = await tab.evaluate(focusRing);
+      await run(tab, ['focus', 'Text2']);
+      await run(tab, ['press', 'Tab']);
+      const button = await tab.evaluate(focusRing);
+      await run(tab, ['click', 'Command6']);
+      const clicked = await tab.evaluate(focusRing);
+      assert.deepEqual([clicked.visible, clicked.ring], [false, null], `${clicked.id} clicked`);
+      assert.deepEqual([segment.id, segment.visible, button.id, button.visible],
+        ['Option3', true, 'Command5', true]);
+      for (const focused of [segment, button]) {
+        assert.ok(focused.ring, `${focused.id}: no ring`);
+        assert.ok(contrast(focused.ring, focused.page) >= 3,
+          `${focused.id}: ${focused.ring} on ${focused.page}`);
+        for (const colour of segment.filled) {
+          assert.ok(distance(focused.ring, colour) > 100,
+            `${focused.id}: its ring ${focused.ring} beside a checked segment's ${colour}`);
+        }
+      }
+    });
+  }
+
+  /** @param {string} hex '#rrggbb' */
+  const rgb = (hex) => `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(', ')})`;
+
+  // As drawn: the banner's ground taken from a screenshot at its top left corner, and its most
+  // contrasting pixel in the half where its lettering stands.
+  for (const dark of [false, true]) {
+    test(`the task layout's ${dark ? 'dark' : 'light'} banner on the page's own ground, lettered `
+      + `at least 4.5 : 1${dark ? ', and the splash and the maskable icon on that ground' : ''}`,
+    async () => {
+      const tab = await tabFor('it-IT', { dark });
+      await tab.open(`${server.origin}/`, viewport('portrait 390'));
+      const place = await tab.evaluate(`new Promise((resolve) => {
+        const banner = document.getElementById('Image1');
+        banner.scrollIntoView();
+        const drawn = () => performance.getEntriesByType('resource')
+          .some((e) => /banner(-dark)?\\.svg$/.test(e.name) && e.responseEnd > 0) && banner.complete;
+        const look = () => {
+          if (!drawn()) return setTimeout(look, 20);
+          requestAnimationFrame(() => requestAnimationFrame(() => {
+            const r = banner.getBoundingClientRect();
+            resolve({ left: r.left, top: r.top, width: r.width, height: r.height, innerWidth,
+              page: getComputedStyle(document.documentElement).backgroundColor });
+          }));
+        };
+        look();
+      })`);
+      const shot = readPng(await tab.screenshot());
+      const scale = shot.width / place.innerWidth;
+      const banner = crop(shot, { left: (place.left + 2) * scale, top: (place.top + 2) * scale,
+        width: (place.width - 4) * scale, height: (place.height - 4) * scale });
+      /** @param {number} x @param {number} y */
+      const pixel = (x, y) => {
+        const at = (y * banner.width + x) * 4;
+        return `rgb(${banner.pixels[at]}, ${banner.pixels[at + 1]}, ${banner.pixels[at + 2]})`;
+      };
+      const ground = pixel(0, 0);
+      let lettering = 1;
+      for (let y = 0; y < banner.height; y += 1) {
+        for (let x = 0; x < banner.width / 2; x += 1) {
+          lettering = Math.max(lettering, contrast(pixel(x, y), ground));
+        }
+      }
+      assert.ok(contrast(ground, place.page) < 1.1, `the banner's ground ${ground} on ${place.page}`);
+      assert.ok(lettering >= 4.5, `its lettering at most ${lettering.toFixed(2)} : 1`);
+      if (dark) {
+        const splash = await tab.evaluate(`Promise.all([
+          fetch('manifest.webmanifest').then((r) => r.json()).then((m) => m.background_color),
+          new Promise((resolve) => {
+            const icon = new Image();
+            icon.onload = () => {
+              const canvas = document.createElement('canvas');
+              canvas.width = canvas.height = 1;
+              const context = canvas.getContext('2d');
+              context.drawImage(icon, 0, 0, 1, 1, 0, 0, 1, 1);
+              const [r, g, b] = context.getImageData(0, 0, 1, 1).data;
+              resolve('rgb(' + [r, g, b].join(', ') + ')');
+            };
+            icon.src = 'icon-maskable-512.png';
+          })])`);
+        assert.ok(contrast(rgb(splash[0]), place.page) < 1.1, `the splash ${splash[0]}`);
+        assert.ok(contrast(splash[1], place.page) < 1.1, `the maskable icon's margin ${splash[1]}`);
+      }
+    });
+  }
+
   test('under a dark colour scheme the drawing keeps the window\'s light design', async () => {
     const tab = await tabFor('it-IT', { dark: true });
     await tab.open(`${server.origin}/`, viewport('desktop'));
