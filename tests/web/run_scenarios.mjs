@@ -653,7 +653,8 @@ describe(`${engineName}: colours`, () => {
       visible: focused.matches(':focus-visible'),
       ring: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0
         ? style.outlineColor : null,
-      filled: [style.backgroundColor, style.borderTopColor],
+      // A segment's edge is a shadow's line around it.
+      filled: [style.backgroundColor, style.boxShadow],
       page: getComputedStyle(document.documentElement).backgroundColor,
     };
   })`;
