@@ -186,7 +186,7 @@ export async function loadCore(url) {
   return new Core(instance);
 }
 
-// The page's own module, asked for as soon as this script has run, which the page has it do
-// on its own: the module compiles as it downloads, while the rest of the page arrives. Its
-// failure is the page's start's to report, when it asks for it.
+// The page's own module, asked for as soon as this script runs, which the page has it do on
+// its own: the module compiles as it downloads, while the rest of the page arrives. A failure
+// here is reported by the start, whose loadCore gets the same one.
 compiledAt(new URL('vornalt.wasm', import.meta.url)).catch(() => {});

@@ -272,6 +272,10 @@ std::string controls()
     return html;
 }
 
+// The head asks at once for all that the start needs, the module among it; core.js and
+// number_forms.js run as soon as they arrive (async), so that the module compiles and the
+// number forms are read while the rest downloads; layout.js and main.js run in order once the
+// page is read.
 void writeHtml()
 {
     std::string html = R"head(<!DOCTYPE html>
