@@ -561,6 +561,8 @@ describe(`${engineName}: reflow`, () => {
       { touch: true, textZoom: 200 }, null],
     ['320 × 568, the text zoomed to 200 %', { width: 320, height: 568 },
       { touch: true, textZoom: 200 }, null],
+    ['740 × 360, the text zoomed to 200 %', { width: 740, height: 360 },
+      { touch: true, textZoom: 200 }, null],
   ];
   for (const [name, size, settings, rows] of cases) {
     test(`${name}: no sideways scrolling, nothing cut or overlapping, the report in the screen`,
