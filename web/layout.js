@@ -78,7 +78,7 @@ function captionsFit() {
 }
 
 /**
- * In the task layout, stacks the controls that stand two in a row where large text makes a
+ * In the task layout, stacks the controls that stand side by side where large text makes a
  * caption spill out of one of the form's labels or buttons: tried side by side each time.
  */
 function stack() {
