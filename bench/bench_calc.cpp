@@ -1,6 +1,7 @@
 // Costs of the number conversions and the operations, each beside the bare standard-library
 // call it is built on, over the same values in the same run.
 #include "calc/calculations.h"
+#include "calc/commands.h"
 #include "tests/calc/to_chars_writer.h"
 
 #include <benchmark/benchmark.h>
@@ -101,9 +102,7 @@ void toNumber(benchmark::State& state)
 BENCHMARK(toNumber);
 
 // One operation with a new text in the field it reads, from the same values as the conversions.
-template <calc::CommandResult (*command)(calc::CalcState&, const calc::NumberText&),
-    calc::Field input>
-void operation(benchmark::State& state)
+template <calc::Command command, calc::Field input> void operation(benchmark::State& state)
 {
     calc::CalcState s;
     s.Text4 = "35";
@@ -111,12 +110,12 @@ void operation(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         s.text(input) = commaTexts[i++ & 4095];
-        benchmark::DoNotOptimize(command(s, italian));
+        benchmark::DoNotOptimize(calc::entry(command).function(s, italian));
     }
 }
-BENCHMARK(operation<calc::corrente, calc::Field::Text2>)->Name("corrente");
-BENCHMARK(operation<calc::ampere, calc::Field::Text3>)->Name("ampere");
-BENCHMARK(operation<calc::caduta, calc::Field::Text3>)->Name("caduta");
+BENCHMARK(operation<calc::Command::Corrente, calc::Field::Text2>)->Name("corrente");
+BENCHMARK(operation<calc::Command::Ampere, calc::Field::Text3>)->Name("ampere");
+BENCHMARK(operation<calc::Command::Caduta, calc::Field::Text3>)->Name("caduta");
 
 // Collects the median time of each benchmark, so the ratios to the bare calls can be printed.
 class RatioReporter : public benchmark::ConsoleReporter

@@ -190,7 +190,7 @@ Ordered textBox(calc::Field field)
                 + "-elided\" class=\"elided\" aria-hidden=\"true\" hidden></span>\n" } };
 }
 
-Ordered button(design::Command command)
+Ordered button(calc::Command command)
 {
     const Control& control = *design::commandButton(command).button;
     // The first control in the tab order has the focus at start, as in the window.
@@ -250,7 +250,7 @@ Ordered radioGroup(const Group& group)
 std::string controls()
 {
     using calc::Field;
-    using design::Command;
+    using calc::Command;
     const calc::CalcState start;
     std::string html;
     for (const Control& control : design::controls) {
