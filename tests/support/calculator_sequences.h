@@ -8,6 +8,7 @@
 #include "calc/commands.h"
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,6 +40,12 @@ struct Sequence
     // The results out of date afterwards, each with the commands to press again in order.
     std::map<calc::Field, std::vector<calc::Command>> outOfDate;
 };
+
+/// The sequence's name, which also names the test.
+inline void PrintTo(const Sequence& sequence, std::ostream* os)
+{
+    *os << sequence.name;
+}
 
 namespace sequences {
 
