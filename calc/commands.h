@@ -110,7 +110,7 @@ constexpr bool wellFormed()
         const CommandEntry& each = commands[i];
         if (std::ranges::count(commands, each.command, &CommandEntry::command) != 1)
             return false;
-        if (!inFields(each.writes) || each.function == nullptr)
+        if (!inFields(each.writes))
             return false;
         if (!each.reads.within(Fields { allFields.data(), allFields.data() + allFields.size() }))
             return false;
