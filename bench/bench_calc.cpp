@@ -1,6 +1,7 @@
 // Costs of the number conversions and the operations, each beside the bare standard-library
 // call it is built on, over the same values in the same run.
 #include "calc/calculations.h"
+#include "calc/calculator.h"
 #include "calc/commands.h"
 #include "tests/calc/to_chars_writer.h"
 
@@ -117,6 +118,23 @@ BENCHMARK(operation<calc::Command::Corrente, calc::Field::Text2>)->Name("corrent
 BENCHMARK(operation<calc::Command::Ampere, calc::Field::Text3>)->Name("ampere");
 BENCHMARK(operation<calc::Command::Caduta, calc::Field::Text3>)->Name("caduta");
 
+// What a front end does for one command: the new text handed in, the command run through the
+// calculator, which notes what it read, and each result field asked what to press again.
+void calculatorCaduta(benchmark::State& state)
+{
+    calc::Calculator calculator;
+    calculator.setText(calc::Field::Text4, "35");
+    calculator.setText(calc::Field::Text5, "2,5");
+    std::size_t i = 0;
+    for (auto _ : state) {
+        calculator.setText(calc::Field::Text3, commaTexts[i++ & 4095]);
+        benchmark::DoNotOptimize(calculator.run(calc::Command::Caduta));
+        for (const calc::Field field : { calc::Field::Text1, calc::Field::Text2, calc::Field::Text3 })
+            benchmark::DoNotOptimize(calculator.toRunAgain(field));
+    }
+}
+BENCHMARK(calculatorCaduta);
+
 // Collects the median time of each benchmark, so the ratios to the bare calls can be printed.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -158,5 +176,6 @@ int main(int argc, char** argv)
     ratio("toText", "bareToChars", "2");
     ratio("toText", "toCharsText", "1.10");
     ratio("toNumber", "bareFromChars", "2");
+    ratio("calculatorCaduta", "caduta", "2");
     return 0;
 }
