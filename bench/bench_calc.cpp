@@ -129,7 +129,8 @@ void calculatorCaduta(benchmark::State& state)
     for (auto _ : state) {
         calculator.setText(calc::Field::Text3, commaTexts[i++ & 4095]);
         benchmark::DoNotOptimize(calculator.run(calc::Command::Caduta));
-        for (const calc::Field field : { calc::Field::Text1, calc::Field::Text2, calc::Field::Text3 })
+        for (const calc::Field field :
+            { calc::Field::Text1, calc::Field::Text2, calc::Field::Text3 })
             benchmark::DoNotOptimize(calculator.toRunAgain(field));
     }
 }

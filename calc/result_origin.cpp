@@ -18,7 +18,8 @@ void ResultOrigins::ran(Command command, const CalcState& state, const CommandRe
 {
     const CommandEntry& ran = entry(command);
     if (result && ran.kind == CommandKind::Computes)
-        m_origins[indexOf(ran.writes)] = Origin { command, state.text(ran.writes), state, ++m_runs };
+        m_origins[indexOf(ran.writes)]
+            = Origin { command, state.text(ran.writes), state, ++m_runs };
     for (const Field field : allFields) {
         std::optional<Origin>& origin = m_origins[indexOf(field)];
         if (origin && origin->written != state.text(field))
@@ -63,8 +64,8 @@ void ResultOrigins::addToRunAgain(
 {
     bool stale = readsOtherwise(origin, state);
     for (const Field field : allFields) {
-        const Origin* read = entry(origin.command).reads.has(field) ? originOf(field, state)
-                                                                    : nullptr;
+        const Origin* read
+            = entry(origin.command).reads.has(field) ? originOf(field, state) : nullptr;
         if (!read || read->order >= origin.order)
             continue;
         addToRunAgain(*read, state, commands);

@@ -56,8 +56,8 @@ private:
 
     const Origin* originOf(Field field, const CalcState& state) const;
     bool readsOtherwise(const Origin& origin, const CalcState& state) const;
-    void addToRunAgain(const Origin& origin, const CalcState& state,
-        std::vector<Command>& commands) const;
+    void addToRunAgain(
+        const Origin& origin, const CalcState& state, std::vector<Command>& commands) const;
 
     // By the field written: each computing command writes one field of its own.
     std::array<std::optional<Origin>, allFields.size()> m_origins;

@@ -105,7 +105,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             // The keypad's decimal key types the settings' separator, as in spreadsheets:
             // under Italian settings its point gives a comma.
             QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers() & ~Qt::KeypadModifier,
-                QString::fromStdString(m_calculator.numbers().settings().decimalSeparator), key->isAutoRepeat());
+                QString::fromStdString(m_calculator.numbers().settings().decimalSeparator),
+                key->isAutoRepeat());
             QCoreApplication::sendEvent(watched, &typed);
             return true;
         }
@@ -164,9 +165,8 @@ void MainWindow::showOrigins()
 void MainWindow::report(const calc::CalcError& error)
 {
     QLineEdit* field = error.field ? m_controls.textBox(*error.field) : nullptr;
-    const QString message = fromUtf8(design::failureMessage(
-        error, field ? field->text().toStdString() : std::string(),
-        m_calculator.numbers().settings()));
+    const QString message = fromUtf8(design::failureMessage(error,
+        field ? field->text().toStdString() : std::string(), m_calculator.numbers().settings()));
     QMessageBox::warning(this, windowTitle(), message);
     if (field) {
         field->setFocus(Qt::OtherFocusReason);

@@ -183,7 +183,8 @@ std::int32_t vornalt_run(std::int32_t command)
     if (!error.field)
         std::abort();
     const calc::Field field = *error.field;
-    lastFailure = design::failureMessage(error, calculator.text(field), calculator.numbers().settings());
+    lastFailure
+        = design::failureMessage(error, calculator.text(field), calculator.numbers().settings());
     return numberOf(design::fieldBox(field).textBox->name, "Text").value_or(-1);
 }
 

@@ -249,8 +249,8 @@ Ordered radioGroup(const Group& group)
 // computed from. Outlines come first, as they lie beneath the other controls, and the banner last.
 std::string controls()
 {
-    using calc::Field;
     using calc::Command;
+    using calc::Field;
     const calc::CalcState start;
     std::string html;
     for (const Control& control : design::controls) {

@@ -135,10 +135,9 @@ void WindowOutOfDateTest::editsAndSelections_data()
                { "Text3", { "Calcola Potenza", "Calcola Corrente" } },
                { "Text1", { "Calcola Potenza", "Calcola Corrente", "Calcola CDT" } } }
         << Texts { { "Text3", "1,15" } };
-    QTest::newRow("a chain of two pressed again in the order named: all current")
-        << power + QStringList { "Option10", "Command6", "Command2", "Command1", "Command6",
-               "Command2" }
-        << Buttons() << Texts { { "Text2", "460" }, { "Text3", "1,15" } };
+    QTest::newRow("a chain of two pressed again in the order named: all current") << power
+            + QStringList { "Option10", "Command6", "Command2", "Command1", "Command6",
+                  "Command2" } << Buttons() << Texts { { "Text2", "460" }, { "Text3", "1,15" } };
     QTest::newRow("current and drop, Cosfi 0,6 and back: the whole chain current again")
         << currentAndDrop + QStringList { "Option9", "Option3" } << Buttons() << twoAmperes;
     QTest::newRow("current and drop, the length typed")
@@ -161,8 +160,8 @@ void WindowOutOfDateTest::editsAndSelections_data()
         << power + QStringList { "Command2", "Command3" }
         << Buttons { { "Text2", { "Calcola Potenza" } }, { "Text1", { "Calcola CDT" } } }
         << Texts { { "Text2", "460" }, { "Text3", "0" } };
-    QTest::newRow("power, its Clear, then 400 V: no result left")
-        << power + QStringList { "Command5", "Option10" } << Buttons() << Texts { { "Text2", "0" } };
+    QTest::newRow("power, its Clear, then 400 V: no result left") << power
+            + QStringList { "Command5", "Option10" } << Buttons() << Texts { { "Text2", "0" } };
     QTest::newRow("power typed over after Calcola Potenza, then another current")
         << power + QStringList { "Text2=7", "Text3=3" } << Buttons() << Texts { { "Text2", "7" } };
     QTest::newRow("drop, its Clear, then 12 V") << QStringList { "Text3=2", "Command2", "Command7",
