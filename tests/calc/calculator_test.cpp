@@ -6,6 +6,7 @@
 
 #include <map>
 #include <ostream>
+#include <tuple>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -22,7 +23,7 @@ void apply(Calculator& calculator, const support::Step& step)
             if constexpr (std::is_same_v<S, support::Type>)
                 calculator.setText(s.field, s.text);
             else if constexpr (std::is_same_v<S, support::Run>)
-                (void)calculator.run(s.command);
+                std::ignore = calculator.run(s.command); // some sequences fail on purpose
             else
                 std::visit([&](auto choice) { calculator.select(choice); }, s);
         },
