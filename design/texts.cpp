@@ -130,6 +130,8 @@ std::string accessibleDescription(const Control& control)
 
 std::string outOfDateDescription(const std::vector<calc::Command>& toPressAgain)
 {
+    if (toPressAgain.empty())
+        return {};
     std::string text = "Calcolato con dati diversi da quelli attuali: premere di nuovo ";
     for (const calc::Command command : toPressAgain) {
         if (command != toPressAgain.front())

@@ -31,7 +31,7 @@ std::string accessibleDescription(const Control& control);
 /// description: the buttons to press again, in order (the calculator's toRunAgain). For
 /// corrente "Calcolato con dati diversi da quelli attuali: premere di nuovo «Calcola
 /// Corrente».", for corrente then caduta "… premere di nuovo «Calcola Corrente», poi «Calcola
-/// CDT».".
+/// CDT».". Empty for none: the result is current.
 std::string outOfDateDescription(const std::vector<calc::Command>& toPressAgain);
 
 } // namespace design

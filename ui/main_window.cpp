@@ -153,9 +153,8 @@ void MainWindow::showOrigins()
             continue;
         const calc::Field field = command.writes;
         const design::Control& textBox = *design::fieldBox(field).textBox;
-        const std::vector<calc::Command> toPressAgain = m_calculator.toRunAgain(field);
-        const bool outOfDate = !toPressAgain.empty();
-        const QString says = fromUtf8(design::outOfDateDescription(toPressAgain));
+        const QString says = fromUtf8(design::outOfDateDescription(m_calculator.toRunAgain(field)));
+        const bool outOfDate = !says.isEmpty();
         showOutOfDate(m_controls.textBox(field), outOfDate,
             outOfDate ? says : fromUtf8(design::toolTip(textBox, m_calculator.numbers())),
             outOfDate ? says : fromUtf8(design::accessibleDescription(textBox)));

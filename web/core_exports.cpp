@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -196,8 +195,6 @@ std::uint32_t vornalt_message()
 std::uint32_t vornalt_out_of_date(std::int32_t field)
 {
     const design::FieldBox* box = fieldBox(field);
-    const std::vector<calc::Command> toPressAgain
-        = box ? calculator.toRunAgain(box->field) : std::vector<calc::Command>();
-    return toPressAgain.empty() ? 0 : toBuffer(design::outOfDateDescription(toPressAgain));
+    return box ? toBuffer(design::outOfDateDescription(calculator.toRunAgain(box->field))) : 0;
 }
 }

@@ -79,4 +79,5 @@ TEST(Description, SaysWhichButtonsRenewAnOutOfDateResult)
         start + "«Calcola Corrente», poi «Calcola CDT».");
     EXPECT_EQ(design::outOfDateDescription({ Ampere, Corrente, Caduta }),
         start + "«Calcola Potenza», poi «Calcola Corrente», poi «Calcola CDT».");
+    EXPECT_EQ(design::outOfDateDescription({}), "");
 }
