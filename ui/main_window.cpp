@@ -5,11 +5,14 @@
 #include "design/failure_message.h"
 #include "design/texts.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/artwork.h"
 #include "ui/build_controls.h"
+#include "ui/focus_ring.h"
 #include "ui/look.h"
 #include "ui/out_of_date.h"
 #include "ui/utf8.h"
+#include "ui/window_frame.h"
 #include "ui/window_style.h"
 
 #include <QApplication>
@@ -43,6 +46,7 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(design::windowTitle));
     setWindowIcon(vornaltIcon());
+    keepFixedFrame(this);
     setFixedSize(
         design::toPixels(design::clientArea.width), design::toPixels(design::clientArea.height));
 
@@ -94,6 +98,8 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
 
     showState();
     m_controls.button(calc::Command::Ampere)->setFocus(); // Command1, first in the tab order
+    new FocusRing(this);
+    m_announcer = new Announcer(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -119,7 +125,9 @@ void MainWindow::press(calc::Command command)
     const calc::CommandResult result = m_calculator.run(command);
     // Shown also after a failure: corrente has emptied Text1 before it stopped.
     showState();
-    if (!result)
+    if (result)
+        announce(calc::entry(command).writes);
+    else
         report(result.error());
 }
 
@@ -159,6 +167,12 @@ void MainWindow::showOrigins()
             outOfDate ? says : fromUtf8(design::toolTip(textBox, m_calculator.numbers())),
             outOfDate ? says : fromUtf8(design::accessibleDescription(textBox)));
     }
+}
+
+void MainWindow::announce(calc::Field field)
+{
+    m_announcer->announce(
+        fieldAnnouncement(field, QString::fromStdString(m_calculator.text(field))));
 }
 
 void MainWindow::report(const calc::CalcError& error)

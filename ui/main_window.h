@@ -11,6 +11,8 @@
 
 namespace ui {
 
+class Announcer;
+
 /// The calculator's window ("Form1"): a view of one calculator that hands it what the user
 /// types, selects and presses, shows what it says, and reports failures.
 class MainWindow : public QWidget
@@ -33,10 +35,13 @@ private:
     void showState();
     void showField(calc::Field field);
     void showOrigins();
+    /// Has screen readers say the field and the text a command left in it.
+    void announce(calc::Field field);
     void report(const calc::CalcError& error);
 
     calc::Calculator m_calculator;
     Form1Controls m_controls;
+    Announcer* m_announcer = nullptr;
 };
 
 } // namespace ui

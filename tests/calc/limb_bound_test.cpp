@@ -56,7 +56,7 @@ TEST(LimbBound, LargestInputsStayWithinTheCapacity)
     for (int biased = 0; biased < 2047; ++biased) {
         for (const std::uint64_t fraction :
             { std::uint64_t { 1 }, (std::uint64_t { 1 } << 52) - 1 }) {
-            const double value
+            const auto value
                 = std::bit_cast<double>((static_cast<std::uint64_t>(biased) << 52) | fraction);
             const calc::DecimalDigits rounded = calc::roundToFifteenDigits(value);
             EXPECT_GE(rounded.digits, 100'000'000'000'000U) << value;

@@ -145,8 +145,11 @@ void WindowLayoutTest::noOtherControls()
 {
     ui::MainWindow window(calc::RegionalSettings::italian());
     QStringList named;
+    // The focus ring and the screen readers' announcer are the window's, drawn over or beside
+    // the design's controls.
     for (QWidget* widget : window.findChildren<QWidget*>())
-        if (!widget->objectName().startsWith("qt_"))
+        if (!widget->objectName().startsWith("qt_") && !widget->inherits("ui::FocusRing")
+            && !widget->inherits("ui::Announcer"))
             named << widget->objectName();
     QCOMPARE(named.size(), 36);
     named.removeDuplicates();
