@@ -65,8 +65,8 @@ constexpr const design::CommandButton* commandNumbered(std::int32_t number)
     return detail::numbered<design::CommandButton>(design::commandButtons, number);
 }
 
-/// A command's number: numberOf(design::Command::Corrente) is 1.
-constexpr std::int32_t numberOf(design::Command command)
+/// A command's number: numberOf(calc::Command::Corrente) is 1.
+constexpr std::int32_t numberOf(calc::Command command)
 {
     return detail::placeOf<design::CommandButton>(
         design::commandButtons, command, &design::CommandButton::command);

@@ -5,7 +5,7 @@
 // standard output.
 
 #include "calc/calc_state.h"
-#include "calc/result_origin.h"
+#include "calc/commands.h"
 #include "calc/utf8.h"
 #include "design/bindings.h"
 #include "design/controls.h"
@@ -190,8 +190,8 @@ std::string inBothOrders(const std::vector<Ordered>& items)
 // from the drop, the last result.
 const Control* nextStep(calc::Field field)
 {
+    using calc::Command;
     using calc::Field;
-    using design::Command;
     switch (field) {
     case Field::Text2: return design::commandButton(Command::Corrente).button;
     case Field::Text3: return design::fieldBox(Field::Text4).textBox;
@@ -204,10 +204,9 @@ const Control* nextStep(calc::Field field)
 
 bool holdsResult(calc::Field field)
 {
-    using calc::Operation;
-    return std::ranges::any_of(
-        std::array { Operation::Corrente, Operation::Ampere, Operation::Caduta },
-        [&](Operation operation) { return calc::resultField(operation) == field; });
+    return std::ranges::any_of(calc::commands, [&](const calc::CommandEntry& command) {
+        return command.kind == calc::CommandKind::Computes && command.writes == field;
+    });
 }
 
 // What the task layout says under a field whose meaning depends on the system: a line for each
@@ -253,7 +252,7 @@ Ordered textBox(calc::Field field)
     return { control.tabIndex, std::move(nodes) };
 }
 
-Ordered button(design::Command command)
+Ordered button(calc::Command command)
 {
     const Control& control = *design::commandButton(command).button;
     // The first control in the tab order has the focus at start, as in the window.
@@ -312,8 +311,8 @@ Ordered radioGroup(const Group& group)
 // computed from. Outlines come first, as they lie beneath the other controls, and the banner last.
 std::string controls()
 {
+    using calc::Command;
     using calc::Field;
-    using design::Command;
     const calc::CalcState start;
     std::string html;
     for (const Control& control : design::controls) {
@@ -333,21 +332,6 @@ std::string controls()
                 + "\" src=\"banner.svg\" alt=\"\" width=\"782\" height=\"195\">\n";
     }
     return html;
-}
-
-// The field each command writes, whose new text the page announces.
-calc::Field writtenField(design::Command command)
-{
-    using design::Command;
-    switch (command) {
-    case Command::Ampere: return calc::resultField(calc::Operation::Ampere);
-    case Command::Corrente: return calc::resultField(calc::Operation::Corrente);
-    case Command::Caduta: return calc::resultField(calc::Operation::Caduta);
-    case Command::ClearCurrent: return calc::Field::Text3;
-    case Command::ClearPower: return calc::Field::Text2;
-    case Command::ClearVoltageDrop: return calc::Field::Text1;
-    }
-    return calc::Field::Text1;
 }
 
 std::size_t codePoints(std::string_view text)
@@ -378,7 +362,7 @@ std::string controlsJson()
          const design::CommandButton* entry = web::commandNumbered(command); ++command) {
         json += std::string(command == 0 ? "" : ", ")
             + "{\"id\": " + jsonString(entry->button->name)
-            + ", \"writes\": " + std::to_string(numberOf(writtenField(entry->command))) + "}";
+            + ", \"writes\": " + std::to_string(numberOf(calc::entry(entry->command).writes)) + "}";
         if (codePoints(entry->button->caption) > codePoints(measured))
             measured = entry->button->caption;
     }
@@ -391,6 +375,10 @@ std::string controlsJson()
     return json;
 }
 
+// The head asks at once for all that the start needs, the module among it; core.js and
+// number_forms.js run as soon as they arrive (async), so that the module compiles and the
+// number forms are read while the rest downloads; layout.js and main.js run in order once the
+// page is read.
 void writeHtml()
 {
     std::string html = R"head(<!DOCTYPE html>
@@ -409,13 +397,14 @@ void writeHtml()
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="vornalt.svg" type="image/svg+xml">
 <link rel="apple-touch-icon" href="icon-192.png">
+<link rel="preload" href="vornalt.wasm" as="fetch" type="application/wasm" crossorigin>
 <link rel="stylesheet" href="vornalt.css">
 <link rel="stylesheet" href="geometry.css">
 <script type="application/json" id="controls">)"
         + controlsJson() + R"(</script>
+<script type="module" async src="core.js"></script>
+<script type="module" async src="number_forms.js"></script>
 <link rel="modulepreload" href="controls.js">
-<link rel="modulepreload" href="core.js">
-<link rel="modulepreload" href="number_forms.js">
 <link rel="modulepreload" href="view.js">
 <script type="module" src="layout.js"></script>
 <script type="module" src="main.js"></script>

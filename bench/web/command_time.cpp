@@ -17,7 +17,7 @@
 namespace {
 
 using calc::Field;
-using design::Command;
+using calc::Command;
 using web::numberOf;
 
 void setText(Field field, std::string_view text)

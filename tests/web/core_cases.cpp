@@ -384,7 +384,7 @@ void runCase(Output& out, Counts& counts, std::uint64_t seed, std::uint64_t numb
     for (int step = 1 + random.below(8); step > 0; --step) {
         const int kind = random.below(100);
         if (kind < 60) {
-            using design::Command;
+            using calc::Command;
             using web::numberOf;
             // The three calculations three times as often as the Clears.
             const int commands[] = { numberOf(Command::Ampere), numberOf(Command::Caduta),

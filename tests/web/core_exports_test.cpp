@@ -1,6 +1,7 @@
 #include "web/core_exports.h"
 
 #include "design/bindings.h"
+#include "tests/support/calculator_sequences.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -522,6 +525,77 @@ INSTANTIATE_TEST_SUITE_P(AfterEachCommand, OutOfDate, testing::Values(
         { { "Text3", "Calcola Corrente" } } }),
     [](const testing::TestParamInfo<OutOfDateRow>& info) { return info.param.name; });
 // clang-format on
+
+// The calculator's own sequences, through the exports as the page calls them: the controls by
+// their names, numbered as above, the buttons to press by their captions.
+std::string_view nameOf(calc::Field field)
+{
+    return design::fieldBox(field).textBox->name;
+}
+
+std::string_view nameOf(const support::Select& choice)
+{
+    return std::visit(
+        [](auto selected) {
+            using Choice = decltype(selected);
+            if constexpr (std::is_same_v<Choice, calc::SystemKind>)
+                return design::systemGroup.optionOf(selected).name;
+            else if constexpr (std::is_same_v<Choice, calc::VoltageChoice>)
+                return design::voltageGroup.optionOf(selected).name;
+            else
+                return design::powerFactorGroup.optionOf(selected).name;
+        },
+        choice);
+}
+
+std::string_view nameOf(calc::Command command)
+{
+    return design::commandButton(command).button->name;
+}
+
+std::string captionOf(calc::Command command)
+{
+    using enum calc::Command;
+    const std::map<calc::Command, std::string> captions { { Ampere, "Calcola Potenza" },
+        { Corrente, "Calcola Corrente" }, { Caduta, "Calcola CDT" } };
+    return captions.at(command);
+}
+
+class Sequences : public CoreExports, public testing::WithParamInterface<support::Sequence>
+{
+};
+
+TEST_P(Sequences, SayWhichResultsAreOutOfDateAndWhatToPress)
+{
+    for (const support::Step& step : GetParam().steps) {
+        std::visit(
+            [](const auto& s) {
+                using S = std::decay_t<decltype(s)>;
+                if constexpr (std::is_same_v<S, support::Type>)
+                    setText(nameOf(s.field), s.text);
+                else if constexpr (std::is_same_v<S, support::Run>)
+                    run(nameOf(s.command));
+                else
+                    ASSERT_EQ(select(nameOf(s)), 0);
+            },
+            step);
+    }
+    for (const calc::Field field : calc::allFields) {
+        std::string says;
+        if (const auto stale = GetParam().outOfDate.find(field);
+            stale != GetParam().outOfDate.end()) {
+            says = "Calcolato con dati diversi da quelli attuali: premere di nuovo ";
+            for (const calc::Command command : stale->second)
+                says += (command == stale->second.front() ? "«" : ", poi «") + captionOf(command)
+                    + "»";
+            says += ".";
+        }
+        EXPECT_EQ(fromBuffer(vornalt_out_of_date(::field(nameOf(field)))), says) << nameOf(field);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculator, Sequences, testing::ValuesIn(support::calculatorSequences()),
+    [](const testing::TestParamInfo<support::Sequence>& info) { return info.param.name; });
 
 // Corrente of the initial 0 W writes the initial 0 A: only the reset tells that it is no result.
 TEST_F(CoreExports, ResetForgetsTheResults)
