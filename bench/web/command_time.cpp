@@ -16,8 +16,8 @@
 
 namespace {
 
-using calc::Field;
 using calc::Command;
+using calc::Field;
 using web::numberOf;
 
 void setText(Field field, std::string_view text)
