@@ -8,6 +8,7 @@
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
 #include "ui/build_controls.h"
+#include "ui/field_history.h"
 #include "ui/look.h"
 #include "ui/out_of_date.h"
 #include "ui/utf8.h"
@@ -183,12 +184,10 @@ void MainWindow::showState()
     for (const design::FieldBox& box : design::fieldBoxes) {
         QLineEdit* textBox = m_controls.textBox(box.field);
         const QString text = QString::fromStdString(m_state.text(box.field));
-        // A field the command left alone keeps its undo history and its caret.
-        if (textBox->text() != text) {
-            textBox->setText(text);
-            // setText leaves the caret at the end and scrolls a long result to its last digits.
-            textBox->home(false);
-        }
+        // A field the command left alone keeps its caret; one it wrote over keeps what it held
+        // in its undo history, a step that Ctrl+Z undoes. The undo is the user's edit then.
+        if (textBox->text() != text)
+            writeUndoably(textBox, text);
     }
     check(m_controls.systemOptions, m_state.systemKind);
     check(m_controls.voltageOptions, m_state.voltageChoice);
