@@ -37,14 +37,41 @@ std::vector<Located> codePoints(std::string_view text)
     return found;
 }
 
-// `text` less the ordinary spaces that stand between two digits.
+// Whether the run of ordinary spaces `all[first]` to before `all[end]` has a digit on either side.
+bool standsBetweenDigits(const std::vector<Located>& all, std::size_t first, std::size_t end,
+    const calc::RegionalSettings& settings)
+{
+    return first > 0 && end < all.size() && isDigit(all[first - 1].codePoint, settings)
+        && isDigit(all[end].codePoint, settings);
+}
+
+// The end of the run of ordinary spaces that starts at `all[first]`.
+std::size_t spacesEnd(const std::vector<Located>& all, std::size_t first)
+{
+    std::size_t end = first;
+    while (end < all.size() && all[end].codePoint == U' ')
+        ++end;
+    return end;
+}
+
+// `text` less the ordinary spaces that stand between two digits, in one pass: a pasted text may
+// be thousands of characters long.
 std::string withoutSpacesBetweenDigits(
     std::string_view text, const calc::RegionalSettings& settings)
 {
-    std::string kept(text);
-    for (std::size_t offset = text.size(); offset-- > 0;) {
-        if (text[offset] == ' ' && isSpaceBetweenDigits(text, offset, settings))
-            kept.erase(offset, 1);
+    const std::vector<Located> all = codePoints(text);
+    std::string kept;
+    for (std::size_t i = 0; i < all.size();) {
+        if (all[i].codePoint == U' ') {
+            const std::size_t end = spacesEnd(all, i);
+            if (!standsBetweenDigits(all, i, end, settings))
+                kept.append(end - i, ' ');
+            i = end;
+            continue;
+        }
+        const std::size_t next = i + 1 < all.size() ? all[i + 1].offset : text.size();
+        kept.append(text.substr(all[i].offset, next - all[i].offset));
+        ++i;
     }
     return kept;
 }
@@ -129,11 +156,10 @@ bool isSpaceBetweenDigits(
     const auto at = std::ranges::find(all, offset, &Located::offset);
     if (at == all.end() || at->codePoint != U' ')
         return false;
-    const auto isSpace = [](const Located& c) { return c.codePoint == U' '; };
-    const auto before = std::find_if_not(std::make_reverse_iterator(at), all.rend(), isSpace);
-    const auto after = std::find_if_not(at, all.end(), isSpace);
-    return before != all.rend() && after != all.end() && isDigit(before->codePoint, settings)
-        && isDigit(after->codePoint, settings);
+    std::size_t first = static_cast<std::size_t>(at - all.begin());
+    while (first > 0 && all[first - 1].codePoint == U' ')
+        --first;
+    return standsBetweenDigits(all, first, spacesEnd(all, first), settings);
 }
 
 std::optional<NumberSlips> numberSlips(
