@@ -37,7 +37,8 @@
  *   button its tooltip and description name; the other results current
  */
 
-const start = { Text1: '', Text2: '0', Text3: '0', Text4: '1', Text5: '1' };
+/** The fields' texts at start. */
+export const start = { Text1: '', Text2: '0', Text3: '0', Text4: '1', Text5: '1' };
 
 // Monofase, 230 V, 460 W: a current of 2 A, and its drop over 25 m of 2,5 mmq.
 /** @type {Step[]} */
