@@ -252,11 +252,12 @@ describe(`${engineName}: scenarios`, () => {
       if (scenario.announced !== undefined) assert.equal(state.announced, scenario.announced);
       if (scenario.stale) {
         for (const [field, seen] of Object.entries(state.results)) {
-          /** @type {string | undefined} */
+          /** @type {string | string[] | undefined} */
           const button = scenario.stale[field];
           /** @type {string | null} */
           const says = button
-            ? `Calcolato con dati diversi da quelli attuali: premere di nuovo «${button}».` : null;
+            ? `Calcolato con dati diversi da quelli attuali: premere di nuovo «${
+              [button].flat().join('», poi «')}».` : null;
           /** @type {string} */
           const colour = button ? 'rgb(102, 102, 102)' : 'rgb(0, 0, 0)';
           assert.deepEqual([seen.title, seen.description, seen.color],

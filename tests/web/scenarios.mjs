@@ -33,8 +33,9 @@
  * @property {string} [selected] the text selected in the focused field
  * @property {string | null} [dialog] the failure dialog's message, or null for no dialog
  * @property {string} [announced] what the live region says
- * @property {Record<string, string>} [stale] the results out of date afterwards, each with the
- *   button its tooltip and description name; the other results current
+ * @property {Record<string, string | string[]>} [stale] the results out of date afterwards, each
+ *   with the button or buttons its tooltip and description name, in order; the other results
+ *   current
  */
 
 /** The fields' texts at start. */
@@ -297,7 +298,7 @@ export const scenarios = [
     steps: [...currentAndDrop, ['click', 'Option2'], ['click', 'Option10'], ['click', 'Option9']],
     texts: { Text1: '0,191304347826087', Text2: '460', Text3: '2' },
     shown: { Text1: /^0,19\d*…$/ },
-    stale: { Text3: 'Calcola Corrente', Text1: 'Calcola CDT' },
+    stale: { Text3: 'Calcola Corrente', Text1: ['Calcola Corrente', 'Calcola CDT'] },
   },
   {
     name: 'it: the options put back, the current and the drop are current again',
@@ -307,9 +308,31 @@ export const scenarios = [
     stale: {},
   },
   {
-    name: 'it: Cosfi 0,6 after the drop: the drop takes no power factor',
+    name: 'it: Cosfi 0,6 after the drop: the drop follows its current out of date',
     locale: 'it-IT', width: 'desktop',
-    steps: [...currentAndDrop, ['click', 'Option9']], stale: { Text3: 'Calcola Corrente' },
+    steps: [...currentAndDrop, ['click', 'Option9']],
+    stale: { Text3: 'Calcola Corrente', Text1: ['Calcola Corrente', 'Calcola CDT'] },
+  },
+  {
+    name: 'it: a chain of two, the power at 230 V, the current from it at 400 V, its drop',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '2'], ['click', 'Option1'], ['click', 'Command1'],
+      ['click', 'Option10'], ['click', 'Command6'], ['click', 'Command2']],
+    texts: { Text2: '460', Text3: '1,15' },
+    stale: { Text2: 'Calcola Potenza', Text3: ['Calcola Potenza', 'Calcola Corrente'],
+      Text1: ['Calcola Potenza', 'Calcola Corrente', 'Calcola CDT'] },
+  },
+  {
+    name: 'it: Cosfi 0,6 and back after the drop: the whole chain current again',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...currentAndDrop, ['click', 'Option9'], ['click', 'Option3']], stale: {},
+  },
+  {
+    name: 'phone: the drop from a current made out of date by Monofase names both buttons',
+    locale: 'it-IT', width: 'phone',
+    steps: [['type', 'Text2', '460'], ['click', 'Command6'], ['type', 'Text4', '25'],
+      ['type', 'Text5', '2,5'], ['click', 'Option1'], ['click', 'Command2']],
+    stale: { Text3: 'Calcola Corrente', Text1: ['Calcola Corrente', 'Calcola CDT'] },
   },
   {
     name: 'it: the current typed after Calcola Potenza: the power on green, out of date',
