@@ -321,6 +321,10 @@ std::string controls()
     return html;
 }
 
+// The head asks at once for all that the start needs, the module among it; core.js and
+// number_forms.js run as soon as they arrive (async), so that the module compiles and the
+// number forms are read while the rest downloads; layout.js and main.js run in order once the
+// page is read.
 void writeHtml()
 {
     std::string html = R"head(<!DOCTYPE html>
@@ -339,10 +343,11 @@ void writeHtml()
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="vornalt.svg" type="image/svg+xml">
 <link rel="apple-touch-icon" href="icon-192.png">
+<link rel="preload" href="vornalt.wasm" as="fetch" type="application/wasm" crossorigin>
 <link rel="stylesheet" href="vornalt.css">
 <link rel="stylesheet" href="geometry.css">
-<link rel="modulepreload" href="core.js">
-<link rel="modulepreload" href="number_forms.js">
+<script type="module" async src="core.js"></script>
+<script type="module" async src="number_forms.js"></script>
 <link rel="modulepreload" href="view.js">
 <script type="module" src="layout.js"></script>
 <script type="module" src="main.js"></script>

@@ -37,8 +37,10 @@ import { ready, waitUntil } from './wait.mjs';
 
 /**
  * What a browser is set to, beyond its language: a touch screen as its only pointer, a dark
- * colour scheme, a minimum font size in CSS pixels. `cannot` says which an engine cannot take.
- * @typedef {{ touch?: boolean, dark?: boolean, minimumFontSize?: number }} Settings
+ * colour scheme, a minimum font size in CSS pixels, a zoom of the text alone in percent (as a
+ * desktop's text scale gives it). `cannot` says which an engine cannot take.
+ * @typedef {{ touch?: boolean, dark?: boolean, minimumFontSize?: number, textZoom?: number }}
+ *   Settings
  */
 
 /** @typedef {'Enter' | 'Escape' | 'Tab' | 'NumpadDecimal'} HeldKeys */
@@ -190,6 +192,11 @@ async function firefoxEngine() {
         prefs['layout.css.prefers-color-scheme.content-override'] = 0;
       }
       if (settings.minimumFontSize) prefs['font.minimum-size.x-western'] = settings.minimumFontSize;
+      if (settings.textZoom) {
+        // The desktop's text scale, taken as a zoom of the text alone.
+        prefs['ui.textScaleFactor'] = settings.textZoom;
+        prefs['browser.display.os-zoom-behavior'] = 2;
+      }
       const browser = await puppeteer.launch({
         browser: 'firefox',
         executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
@@ -369,10 +376,14 @@ async function webkitEngine() {
  * @param {Settings} settings
  */
 export function cannot(name, settings) {
+  if (settings.textZoom && name === 'chromium') {
+    return 'Chromium has no zoom of the text alone on the desktop (its minimum font size stands in)';
+  }
   if (name !== 'webkit') return undefined;
   // Xvfb has no touch screen, and MiniBrowser takes no minimum font size.
   if (settings.touch) return 'WebKitGTK under Xvfb has no touch screen';
   if (settings.minimumFontSize) return 'WebKitGTK\'s MiniBrowser takes no minimum font size';
+  if (settings.textZoom) return 'WebKitGTK\'s MiniBrowser takes no zoom level';
   return undefined;
 }
 
