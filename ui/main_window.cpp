@@ -8,6 +8,7 @@
 #include "ui/announcer.h"
 #include "ui/artwork.h"
 #include "ui/build_controls.h"
+#include "ui/field_history.h"
 #include "ui/focus_ring.h"
 #include "ui/look.h"
 #include "ui/out_of_date.h"
@@ -146,12 +147,10 @@ void MainWindow::showField(calc::Field field)
 {
     QLineEdit* textBox = m_controls.textBox(field);
     const QString text = QString::fromStdString(m_calculator.text(field));
-    // A field the command left alone keeps its undo history and its caret.
-    if (textBox->text() != text) {
-        textBox->setText(text);
-        // setText leaves the caret at the end and scrolls a long result to its last digits.
-        textBox->home(false);
-    }
+    // A field the command left alone keeps its caret; one it wrote over keeps what it held in
+    // its undo history, a step that Ctrl+Z undoes. The undo is the user's edit then.
+    if (textBox->text() != text)
+        writeUndoably(textBox, text);
 }
 
 void MainWindow::showOrigins()

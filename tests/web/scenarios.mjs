@@ -1,12 +1,14 @@
 // What a user does on the page and what they must then see, one row a scenario, run in every
 // engine. A step is [what, ...arguments]: 'type' clicks a field, selects its text and types over
 // it; 'paste' puts a text in a field as a paste does; 'click' and 'focus' take a control's id;
-// 'press' a key at the focus, and 'hold' holds it down for a few auto-repeats. The expected texts, choices, focus and dialog are the window's; a
-// shortened text, whose width depends on the engine's fonts, is matched by its form.
+// 'press' a key or a chord at the focus, and 'hold' holds a key down for a few auto-repeats. The
+// expected texts, choices, focus and dialog are the window's; a shortened text, whose width
+// depends on the engine's fonts, is matched by its form. Ctrl+Z is pressed in the field written
+// last: Chromium and WebKitGTK keep one undo history for the whole page.
 
 /**
  * @typedef {['type' | 'paste', string, string] | ['click' | 'focus' | 'keys', string]
- *   | ['press' | 'hold', import('./engines.mjs').Keys]} Step
+ *   | ['press', import('./engines.mjs').Keys] | ['hold', import('./engines.mjs').HeldKeys]} Step
  */
 
 /**
@@ -43,6 +45,11 @@ export const start = { Text1: '', Text2: '0', Text3: '0', Text4: '1', Text5: '1'
 /** @type {Step[]} */
 const currentAndDrop = [['type', 'Text2', '460'], ['click', 'Option1'], ['type', 'Text4', '25'],
   ['type', 'Text5', '2,5'], ['click', 'Command6'], ['click', 'Command2']];
+
+// 460 W, Monofase: a current of 2 A; then the power's Clear.
+/** @type {Step[]} */
+const clearedPower = [['type', 'Text2', '460'], ['click', 'Option1'], ['click', 'Command6'],
+  ['click', 'Command5']];
 
 /** @type {Scenario[]} */
 export const scenarios = [
@@ -156,6 +163,12 @@ export const scenarios = [
     locale: 'it-IT', width: 'desktop', steps: [['type', 'Text4', '20 m'], ['click', 'Command2']],
     dialog: 'Il campo «Lunghezza linea» contiene un\'unità di misura («m»): scrivere solo il '
       + 'numero, per esempio 20.',
+  },
+  {
+    name: 'it: a point and kilowatts in the power: one message names both',
+    locale: 'it-IT', width: 'desktop', steps: [['type', 'Text2', '4.6 kW'], ['click', 'Command6']],
+    dialog: 'Il campo «Potenza Watt» contiene un\'unità di misura («kW») e il punto come '
+      + 'separatore decimale: scrivere solo il numero, in watt, con la virgola.',
   },
   {
     name: 'it: a pasted minus sign is named by its code point',
@@ -359,6 +372,47 @@ export const scenarios = [
     locale: 'it-IT', width: 'desktop',
     steps: [...currentAndDrop, ['type', 'Text2', '920'], ['click', 'Command6']],
     texts: { Text1: '', Text3: '4' }, stale: {},
+  },
+  {
+    name: 'it: Ctrl+Z after the Clear of the power brings 460 back, the current current again',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...clearedPower, ['focus', 'Text2'], ['press', 'Control+KeyZ']],
+    texts: { Text2: '460', Text3: '2' }, stale: {}, focus: 'Text2',
+  },
+  {
+    name: 'it: Ctrl+Shift+Z writes the Clear again, the current out of date again',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...clearedPower, ['focus', 'Text2'], ['press', 'Control+KeyZ'],
+      ['press', 'Control+Shift+KeyZ']],
+    texts: { Text2: '0', Text3: '2' }, stale: { Text3: 'Calcola Corrente' },
+  },
+  {
+    name: 'it: Ctrl+Y writes the Clear again too',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...clearedPower, ['focus', 'Text2'], ['press', 'Control+KeyZ'],
+      ['press', 'Control+KeyY']],
+    texts: { Text2: '0', Text3: '2' }, stale: { Text3: 'Calcola Corrente' },
+  },
+  {
+    name: 'it: Ctrl+Z after Calcola Corrente brings the typed current back, as the core reads it',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '5'], ['type', 'Text2', '460'], ['click', 'Option1'],
+      ['click', 'Command6'], ['focus', 'Text3'], ['press', 'Control+KeyZ'], ['click', 'Command1']],
+    texts: { Text2: '1150', Text3: '5' }, stale: {},
+  },
+  {
+    name: 'it: typing after a Clear is undone alone',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', '460'], ['click', 'Command5'], ['focus', 'Text2'], ['keys', '7'],
+      ['press', 'Control+KeyZ']],
+    texts: { Text2: '0' },
+  },
+  {
+    name: 'it: a drop written into the field Calcola Corrente emptied is undone to empty',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...currentAndDrop, ['click', 'Command6'], ['click', 'Command2'], ['focus', 'Text1'],
+      ['press', 'Control+KeyZ']],
+    texts: { Text1: '' },
   },
   {
     name: 'phone: 400 V after Calcola Corrente greys the current',
