@@ -3,7 +3,7 @@
 #include "calc/calculations.h"
 #include "calc/calculator.h"
 #include "calc/commands.h"
-#include "tests/calc/to_chars_writer.h"
+#include "fuzz/to_chars_writer.h"
 
 #include <benchmark/benchmark.h>
 

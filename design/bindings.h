@@ -116,6 +116,22 @@ inline constexpr OptionGroup<calc::SystemKind, 2> systemGroup {
     } } };
 // clang-format on
 
+/// Every option of the design once, by which front ends number them: the system's, the voltage's
+/// and the power factor's, each group's from top to bottom. options[0] is Option2, "Trifase".
+inline constexpr auto options = [] {
+    std::array<const Control*,
+        systemGroup.options.size() + voltageGroup.options.size() + powerFactorGroup.options.size()>
+        all {};
+    auto next = all.begin();
+    for (const auto& option : systemGroup.options)
+        *next++ = option.control;
+    for (const auto& option : voltageGroup.options)
+        *next++ = option.control;
+    for (const auto& option : powerFactorGroup.options)
+        *next++ = option.control;
+    return all;
+}();
+
 namespace detail {
 
 template <typename Entry, std::size_t size, typename Key>

@@ -3,7 +3,7 @@
 // project's SVG, and a service worker that knows this version's files and is named after the
 // release and their contents. The release shows as the banner's title (its tooltip).
 //     node web/build_site.mjs OUT --release 1.0.0 --html index.html --css geometry.css \
-//         --wasm vornalt.wasm --font vornalt-sans.woff2
+//         --wasm vornalt.wasm --font vornalt-sans.woff2 --artwork design/artwork
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -13,16 +13,13 @@ import { parseArgs } from 'node:util';
 import ts from 'typescript';
 
 const web = dirname(fileURLToPath(import.meta.url));
-const images = join(web, '..', 'ui', 'images');
-// The page's own variants of the pictures, for its dark scheme.
-const artwork = join(web, '..', 'design', 'artwork');
 // The dark scheme's ground, which the manifest's splash and the maskable icon's margin take too:
 // a manifest has one background for both schemes, and a dark splash before a light page is
 // a blink, where a white one before a dark page dazzles at night; the icon, a dark instrument
 // in a light bezel, reads on either.
 const darkGround = '#15171b';
-const pageFiles = ['core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.js', 'vornalt.css',
-  'manifest.webmanifest'];
+const pageFiles = ['controls.js', 'core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.js',
+  'vornalt.css', 'manifest.webmanifest'];
 
 /**
  * The icon with a margin, for a maskable icon whose safe zone is the middle 80 %.
@@ -74,7 +71,8 @@ function sent(file) {
  * Writes the site of `release` into `out`, emptied first, and returns its version.
  * @param {string} out
  * @param {string} release
- * @param {{ html: string, css: string, wasm: string, font: string }} inputs
+ * @param {{ html: string, css: string, wasm: string, font: string, artwork: string }} inputs
+ *   the generated page, geometry, module and face, and the folder of the banner and the icon
  */
 export function buildSite(out, release, inputs) {
   rmSync(out, { recursive: true, force: true });
@@ -88,13 +86,14 @@ export function buildSite(out, release, inputs) {
   copyFileSync(inputs.css, join(out, 'geometry.css'));
   copyFileSync(inputs.wasm, join(out, 'vornalt.wasm'));
   copyFileSync(inputs.font, join(out, 'vornalt-sans.woff2'));
-  copyFileSync(join(images, 'banner.svg'), join(out, 'banner.svg'));
-  copyFileSync(join(artwork, 'banner-dark.svg'), join(out, 'banner-dark.svg'));
-  copyFileSync(join(images, 'vornalt.svg'), join(out, 'vornalt.svg'));
-  render(join(images, 'vornalt.svg'), 192, join(out, 'icon-192.png'));
-  render(join(images, 'vornalt.svg'), 512, join(out, 'icon-512.png'));
+  const icon = join(inputs.artwork, 'vornalt.svg');
+  copyFileSync(join(inputs.artwork, 'banner.svg'), join(out, 'banner.svg'));
+  copyFileSync(join(inputs.artwork, 'banner-dark.svg'), join(out, 'banner-dark.svg'));
+  copyFileSync(icon, join(out, 'vornalt.svg'));
+  render(icon, 192, join(out, 'icon-192.png'));
+  render(icon, 512, join(out, 'icon-512.png'));
   const maskable = join(out, 'maskable.svg');
-  writeFileSync(maskable, withMargin(readFileSync(join(images, 'vornalt.svg'), 'utf8')));
+  writeFileSync(maskable, withMargin(readFileSync(icon, 'utf8')));
   render(maskable, 512, join(out, 'icon-maskable-512.png'));
   rmSync(maskable);
   return stamp(out, release);
@@ -151,13 +150,14 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const { values, positionals } = parseArgs({
     allowPositionals: true,
     options: { release: { type: 'string' }, html: { type: 'string' }, css: { type: 'string' },
-      wasm: { type: 'string' }, font: { type: 'string' } },
+      wasm: { type: 'string' }, font: { type: 'string' }, artwork: { type: 'string' } },
   });
-  const { release, html, css, wasm, font } = values;
-  if (positionals.length !== 1 || !release || !html || !css || !wasm || !font) {
+  const { release, html, css, wasm, font, artwork } = values;
+  if (positionals.length !== 1 || !release || !html || !css || !wasm || !font || !artwork) {
     console.error('usage: build_site.mjs OUT --release VERSION --html FILE --css FILE '
-      + '--wasm FILE --font FILE');
+      + '--wasm FILE --font FILE --artwork FOLDER');
     process.exit(2);
   }
-  console.log(`site version ${buildSite(positionals[0], release, { html, css, wasm, font })}`);
+  console.log(`site version ${buildSite(positionals[0], release,
+    { html, css, wasm, font, artwork })}`);
 }

@@ -1,5 +1,7 @@
 // The calculator's core, compiled to WebAssembly, behind a few typed functions. Texts cross into
 // the module as UTF-8 through its one exchange buffer, each length checked against its size.
+// Fields, options and commands go by the numbers the module gives them, from 0, which the page
+// holds beside each control's id.
 
 /**
  * The number forms of a regional setting, as the core reads and writes numbers.
@@ -16,7 +18,8 @@
  */
 
 /**
- * What a command ended with: nothing wrong, or the field at fault and the window's message.
+ * What a command ended with: nothing wrong, or the number of the field at fault and the window's
+ * message.
  * @typedef {{ field: number, message: string } | null} Failure
  */
 
@@ -89,13 +92,14 @@ export class Core {
   }
 
   /**
-   * Replaces the text of Text1…Text5; throws a RangeError on a text longer than the buffer.
+   * Replaces the text of a field; throws a RangeError on a text longer than the buffer or on no
+   * such field.
    * @param {number} field
    * @param {string} text
    */
   setText(field, text) {
     if (this.exports.vornalt_set_text(field, this.put(text)) !== 0) {
-      throw new RangeError(`no field Text${field}`);
+      throw new RangeError(`no field ${field}`);
     }
   }
 
@@ -106,23 +110,23 @@ export class Core {
 
   /** @param {number} option */
   select(option) {
-    if (this.exports.vornalt_select(option) !== 0) throw new RangeError(`no Option${option}`);
+    if (this.exports.vornalt_select(option) !== 0) throw new RangeError(`no option ${option}`);
   }
 
   /**
-   * Runs the command of Command<n>.
+   * Runs a command.
    * @param {number} command
    * @returns {Failure}
    */
   run(command) {
     const result = this.exports.vornalt_run(command);
-    if (result < 0) throw new RangeError(`no command Command${command}`);
+    if (result < 0) throw new RangeError(`no command ${command}`);
     if (result === 0) return null;
-    return { field: result, message: this.take(this.exports.vornalt_message()) };
+    return { field: result - 1, message: this.take(this.exports.vornalt_message()) };
   }
 
   /**
-   * What Text<n> says while its result was worked out from other texts or options than the
+   * What a field says while its result was worked out from other texts or options than the
    * core was last handed, naming the button to press again; '' while it is current or holds
    * no result.
    * @param {number} field

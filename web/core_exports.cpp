@@ -4,6 +4,7 @@
 #include "design/bindings.h"
 #include "design/failure_message.h"
 #include "design/texts.h"
+#include "web/control_numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -40,36 +41,11 @@ std::uint32_t toBuffer(std::string_view text)
     return static_cast<std::uint32_t>(length);
 }
 
-// The number that ends a control's name: 10 for "Option10".
-std::optional<int> numberOf(std::string_view name, std::string_view kind)
-{
-    if (!name.starts_with(kind))
-        return std::nullopt;
-    name.remove_prefix(kind.size());
-    int number = 0;
-    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), number);
-    if (ec != std::errc() || end != name.data() + name.size())
-        return std::nullopt;
-    return number;
-}
-
-bool named(const design::Control* control, std::string_view kind, std::int32_t number)
-{
-    return numberOf(control->name, kind) == number;
-}
-
-const design::FieldBox* fieldBox(std::int32_t field)
-{
-    const auto found = std::ranges::find_if(design::fieldBoxes,
-        [field](const design::FieldBox& box) { return named(box.textBox, "Text", field); });
-    return found == design::fieldBoxes.end() ? nullptr : &*found;
-}
-
 // Selects `option`'s choice where it belongs to `group`.
-template <typename Group> bool selectIn(const Group& group, std::int32_t option)
+template <typename Group> bool selectIn(const Group& group, const design::Control& option)
 {
     for (const auto& entry : group.options) {
-        if (named(entry.control, "Option", option)) {
+        if (entry.control == &option) {
             calculator.select(entry.choice);
             return true;
         }
@@ -145,7 +121,7 @@ void vornalt_reset()
 
 std::int32_t vornalt_set_text(std::int32_t field, std::uint32_t length)
 {
-    const design::FieldBox* box = fieldBox(field);
+    const design::FieldBox* box = web::fieldNumbered(field);
     if (!box || length > bufferSize)
         return -1;
     calculator.setText(box->field, std::string(bufferText(length)));
@@ -154,37 +130,37 @@ std::int32_t vornalt_set_text(std::int32_t field, std::uint32_t length)
 
 std::uint32_t vornalt_text(std::int32_t field)
 {
-    const design::FieldBox* box = fieldBox(field);
+    const design::FieldBox* box = web::fieldNumbered(field);
     return box ? toBuffer(calculator.text(box->field)) : 0;
 }
 
 std::int32_t vornalt_select(std::int32_t option)
 {
-    const bool selected = selectIn(design::systemGroup, option)
-        || selectIn(design::voltageGroup, option) || selectIn(design::powerFactorGroup, option);
+    const design::Control* control = web::optionNumbered(option);
+    if (!control)
+        return -1;
+    const bool selected = selectIn(design::systemGroup, *control)
+        || selectIn(design::voltageGroup, *control) || selectIn(design::powerFactorGroup, *control);
     return selected ? 0 : -1;
 }
 
 std::int32_t vornalt_run(std::int32_t command)
 {
     lastFailure.clear();
-    const auto button = std::ranges::find_if(
-        design::commandButtons, [command](const design::CommandButton& entry) {
-            return named(entry.button, "Command", command);
-        });
-    if (button == design::commandButtons.end())
+    const design::CommandButton* button = web::commandNumbered(command);
+    if (!button)
         return -1;
     const calc::CommandResult result = calculator.run(button->command);
     if (result)
         return 0;
     const calc::CalcError& error = result.error();
-    // The commands always name the field they failed on, and each field's text box is numbered.
+    // The commands always name the field they failed on.
     if (!error.field)
         std::abort();
     const calc::Field field = *error.field;
     lastFailure
         = design::failureMessage(error, calculator.text(field), calculator.numbers().settings());
-    return numberOf(design::fieldBox(field).textBox->name, "Text").value_or(-1);
+    return 1 + web::numberOf(field);
 }
 
 std::uint32_t vornalt_message()
@@ -194,7 +170,7 @@ std::uint32_t vornalt_message()
 
 std::uint32_t vornalt_out_of_date(std::int32_t field)
 {
-    const design::FieldBox* box = fieldBox(field);
+    const design::FieldBox* box = web::fieldNumbered(field);
     return box ? toBuffer(design::outOfDateDescription(calculator.toRunAgain(box->field))) : 0;
 }
 }

@@ -5,6 +5,8 @@
 // minimum font size. The elements are put in the order of the layout shown, so that reading,
 // Tab and what is seen agree in both.
 
+import { controls } from './controls.js';
+
 const root = document.documentElement;
 const form = /** @type {HTMLElement} */ (document.getElementById('Form1'));
 const room = (() => {
@@ -118,7 +120,7 @@ addEventListener('resize', stack);
 const probe = document.createElement('span');
 probe.className = 'probe';
 probe.setAttribute('aria-hidden', 'true');
-probe.textContent = 'Calcola Corrente';
+probe.textContent = controls.measured;
 document.body.append(probe);
 new ResizeObserver(choose).observe(probe);
 document.fonts?.ready.then(choose);

@@ -67,7 +67,7 @@ try {
       if (type === 'change') view.announceOutOfDate();
     });
   }
-  if (document.activeElement === document.body) view.button(1).focus();
+  if (document.activeElement === document.body) view.focusedAtStart().focus();
   document.documentElement.dataset.ready = '';
   performance.mark('vornalt-ready');
 } catch (error) {

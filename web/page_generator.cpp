@@ -1,7 +1,8 @@
 // Writes the web page's body, its look and its desktop geometry from the window's description, so
 // that the page says, draws and places exactly what the window does: `vornalt_page html` writes
-// index.html, `vornalt_page css` geometry.css, and `vornalt_page look` the description's look as
-// JSON for the page's tests, each to standard output.
+// index.html, `vornalt_page css` geometry.css; `vornalt_page look` the description's look and
+// `vornalt_page design` its controls and tables, as JSON for the page's tests. Each goes to
+// standard output.
 
 #include "calc/calc_state.h"
 #include "calc/commands.h"
@@ -10,6 +11,7 @@
 #include "design/controls.h"
 #include "design/look.h"
 #include "design/texts.h"
+#include "web/control_numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -62,6 +64,17 @@ std::string escaped(std::string_view text)
         }
     }
     return out;
+}
+
+std::string jsonString(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
 }
 
 // A tooltip as written under Italian settings, which the page reads before its script runs, and
@@ -321,6 +334,47 @@ std::string controls()
     return html;
 }
 
+std::size_t codePoints(std::string_view text)
+{
+    std::size_t count = 0;
+    for (; !text.empty(); ++count)
+        text.remove_prefix(calc::utf8::decode(text).length);
+    return count;
+}
+
+// What the page's scripts know of the controls, as JSON: the ids of the fields, options and
+// commands, each at the number the module knows it by (web/control_numbers.h), the field each
+// command writes, the caption that the layout measures to see the drawing's font change size,
+// the longest of a button's, and the control that has the focus at start, the first in the tab
+// order.
+std::string controlsJson()
+{
+    using web::numberOf;
+    std::string json = "{\"fields\": [";
+    for (std::int32_t field = 0; const design::FieldBox* box = web::fieldNumbered(field); ++field)
+        json += (field == 0 ? "" : ", ") + jsonString(box->textBox->name);
+    json += "], \"options\": [";
+    for (std::int32_t option = 0; const Control* control = web::optionNumbered(option); ++option)
+        json += (option == 0 ? "" : ", ") + jsonString(control->name);
+    json += "], \"commands\": [";
+    std::string_view measured;
+    for (std::int32_t command = 0;
+         const design::CommandButton* entry = web::commandNumbered(command); ++command) {
+        json += std::string(command == 0 ? "" : ", ")
+            + "{\"id\": " + jsonString(entry->button->name)
+            + ", \"writes\": " + std::to_string(numberOf(calc::entry(entry->command).writes)) + "}";
+        if (codePoints(entry->button->caption) > codePoints(measured))
+            measured = entry->button->caption;
+    }
+    const Control& focused = *std::ranges::find(design::controls, 0, &Control::tabIndex);
+    json += "], \"measured\": " + jsonString(measured)
+        + ", \"focused\": " + jsonString(focused.name) + "}";
+    // Inside a script element no text may close it.
+    for (std::size_t at = json.find('<'); at != std::string::npos; at = json.find('<', at))
+        json.replace(at, 1, "\\u003c");
+    return json;
+}
+
 // The head asks at once for all that the start needs, the module among it; core.js and
 // number_forms.js run as soon as they arrive (async), so that the module compiles and the
 // number forms are read while the rest downloads; layout.js and main.js run in order once the
@@ -346,8 +400,11 @@ void writeHtml()
 <link rel="preload" href="vornalt.wasm" as="fetch" type="application/wasm" crossorigin>
 <link rel="stylesheet" href="vornalt.css">
 <link rel="stylesheet" href="geometry.css">
+<script type="application/json" id="controls">)"
+        + controlsJson() + R"(</script>
 <script type="module" async src="core.js"></script>
 <script type="module" async src="number_forms.js"></script>
+<link rel="modulepreload" href="controls.js">
 <link rel="modulepreload" href="view.js">
 <script type="module" src="layout.js"></script>
 <script type="module" src="main.js"></script>
@@ -487,17 +544,6 @@ void writeCss()
     std::fputs((lookCss() + geometryCss() + noteCss()).c_str(), stdout);
 }
 
-std::string jsonString(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 std::string jsonFont(const design::Font& font)
 {
     std::string families;
@@ -538,6 +584,54 @@ void writeLook()
     std::fputs(json.c_str(), stdout);
 }
 
+std::string_view kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::TextBox: return "TextBox";
+    case Kind::Label: return "Label";
+    case Kind::Button: return "Button";
+    case Kind::Frame: return "Frame";
+    case Kind::Option: return "Option";
+    case Kind::Outline: return "Outline";
+    case Kind::Picture: return "Picture";
+    }
+    return "";
+}
+
+template <typename Table, typename Name> std::string jsonNames(const Table& table, Name name)
+{
+    std::string json;
+    for (const auto& entry : table)
+        json += (json.empty() ? "" : ", ") + jsonString(name(entry));
+    return "[" + json + "]";
+}
+
+// The design's controls and tables as they stand there, for the test that the page's scripts
+// hold none of it and that the page's list of its controls follows them.
+void writeDesign()
+{
+    std::string json = "{\n  \"controls\": [";
+    for (const Control& control : design::controls)
+        json += std::string(&control == design::controls.data() ? "\n" : ",\n") + "    { \"name\": "
+            + jsonString(control.name) + ", \"kind\": " + jsonString(kindName(control.kind))
+            + ", \"caption\": " + jsonString(control.caption)
+            + ", \"tabIndex\": " + std::to_string(control.tabIndex) + " }";
+    const std::array<std::string_view, 3> legends { design::systemGroup.legend,
+        design::voltageGroup.legend, design::powerFactorGroup.legend };
+    json += "\n  ],\n  \"legends\": "
+        + jsonNames(legends, [](std::string_view legend) { return legend; })
+        + ",\n  \"fieldBoxes\": "
+        + jsonNames(
+            design::fieldBoxes, [](const design::FieldBox& box) { return box.textBox->name; })
+        + ",\n  \"options\": "
+        + jsonNames(design::options, [](const Control* option) { return option->name; })
+        + ",\n  \"commandButtons\": "
+        + jsonNames(design::commandButtons,
+            [](const design::CommandButton& entry) { return entry.button->name; })
+        + "\n}\n";
+    std::fputs(json.c_str(), stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -549,8 +643,10 @@ int main(int argc, char** argv)
         writeCss();
     else if (what == "look")
         writeLook();
+    else if (what == "design")
+        writeDesign();
     else {
-        std::fputs("usage: vornalt_page html|css|look\n", stderr);
+        std::fputs("usage: vornalt_page html|css|look|design\n", stderr);
         return 2;
     }
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,13 +1,11 @@
-// The page's controls, found by the design's names, and what the user sees of the core's state.
+// The page's controls, found by their numbers in the list the page holds of them, and what the
+// user sees of the core's state.
+
+import { commands, controls, fields, options } from './controls.js';
 
 /** @typedef {import('./core.js').Failure} Failure */
 
-export const fields = [1, 2, 3, 4, 5];
-export const options = Array.from({ length: 14 }, (_, i) => i + 1);
-export const commands = [1, 2, 3, 5, 6, 7];
-
-// The field each command writes, whose new text is announced.
-const writes = new Map([[1, 2], [6, 3], [2, 1], [3, 3], [5, 2], [7, 1]]);
+export { commands, fields, options };
 
 /** @param {string} id */
 function element(id) {
@@ -17,16 +15,21 @@ function element(id) {
 }
 
 /** @param {number} field */
-export const textBox = (field) => /** @type {HTMLInputElement} */ (element(`Text${field}`));
+export const textBox = (field) => /** @type {HTMLInputElement} */ (element(controls.fields[field]));
 
 /** @param {number} option */
-export const option = (option) => /** @type {HTMLInputElement} */ (element(`Option${option}`));
+export const option = (option) => /** @type {HTMLInputElement} */ (
+  element(controls.options[option]));
 
 /** @param {number} command */
-export const button = (command) => /** @type {HTMLButtonElement} */ (element(`Command${command}`));
+export const button = (command) => /** @type {HTMLButtonElement} */ (
+  element(controls.commands[command].id));
+
+/** The control that has the focus at start. */
+export const focusedAtStart = () => element(controls.focused);
 
 /** @param {number} field */
-const elided = (field) => element(`Text${field}-elided`);
+const elided = (field) => element(`${controls.fields[field]}-elided`);
 
 // A trailing exponent stays whole: without it the digits read as another number.
 const exponent = /[Ee][+\-\u2212]?\d+$/;
@@ -246,9 +249,7 @@ export function showOutOfDate(saysOf) {
  * @param {number} command
  */
 export function announce(command) {
-  const field = writes.get(command);
-  if (field === undefined) return;
-  const box = textBox(field);
+  const box = textBox(controls.commands[command].writes);
   const name = box.labels?.[0]?.textContent ?? '';
   // A new node each time, so that the same text said twice is announced twice.
   const line = document.createElement('span');
@@ -472,8 +473,8 @@ export function entersNextStep() {
  * @param {number} command
  */
 export function showsResult(command) {
-  const field = writes.get(command);
-  if (field !== undefined) textBox(field).scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  textBox(controls.commands[command].writes).scrollIntoView({ block: 'nearest',
+    inline: 'nearest' });
 }
 
 /**

@@ -3,7 +3,6 @@
 #include "calc/calc_state.h"
 #include "design/bindings.h"
 #include "design/controls.h"
-#include "ui/utf8.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -14,10 +13,15 @@
 #include <QWidget>
 
 #include <array>
-
-using ui::fromUtf8;
+#include <string_view>
 
 namespace {
+
+// A text of the design as Qt holds it.
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The options that a new state selects.
 bool selectedAtStart(const design::Control& option)

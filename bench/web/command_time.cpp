@@ -3,6 +3,7 @@
 // rounds, in nanoseconds per command.
 //     command_time [ROUNDS [COMMANDS]]
 
+#include "web/control_numbers.h"
 #include "web/core_exports.h"
 
 #include <algorithm>
@@ -15,23 +16,27 @@
 
 namespace {
 
-void setText(std::int32_t field, std::string_view text)
+using calc::Command;
+using calc::Field;
+using web::numberOf;
+
+void setText(Field field, std::string_view text)
 {
     std::memcpy(vornalt_buffer(), text.data(), text.size());
-    vornalt_set_text(field, static_cast<std::uint32_t>(text.size()));
+    vornalt_set_text(numberOf(field), static_cast<std::uint32_t>(text.size()));
 }
 
 // Three commands, each reading what the one before wrote, as a user chains them.
 std::uint32_t session()
 {
-    setText(2, "1.234,5");
-    vornalt_run(6);
-    std::uint32_t length = vornalt_text(3);
-    setText(4, "27,5");
-    vornalt_run(2);
-    length += vornalt_text(1);
-    vornalt_run(1);
-    return length + vornalt_text(2);
+    setText(Field::Text2, "1.234,5");
+    vornalt_run(numberOf(Command::Corrente));
+    std::uint32_t length = vornalt_text(numberOf(Field::Text3));
+    setText(Field::Text4, "27,5");
+    vornalt_run(numberOf(Command::Caduta));
+    length += vornalt_text(numberOf(Field::Text1));
+    vornalt_run(numberOf(Command::Ampere));
+    return length + vornalt_text(numberOf(Field::Text2));
 }
 
 } // namespace
@@ -40,8 +45,8 @@ int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
     const int sessions = (argc > 2 ? std::atoi(argv[2]) : 60000) / 3;
-    vornalt_select(1);
-    vornalt_select(13);
+    vornalt_select(web::optionNumber(*design::find("Option1")));
+    vornalt_select(web::optionNumber(*design::find("Option13")));
     std::uint64_t written = 0;
     std::vector<double> perCommand;
     for (int round = 0; round < rounds; ++round) {

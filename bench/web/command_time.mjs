@@ -1,11 +1,21 @@
 // Times one command of the module: natively, inside the module under node's WASI, and called
 // from JavaScript as the page calls it, texts encoded into the exchange buffer and decoded out.
-// Prints each as nanoseconds per command and as a ratio to the native run.
-//     node command_time.mjs REACTOR.wasm COMMAND.wasm NATIVE-COMMAND WASI-RUN
+// Prints each as nanoseconds per command and as a ratio to the native run. The page tells the
+// numbers of the fields, options and commands.
+//     node command_time.mjs REACTOR.wasm COMMAND.wasm NATIVE-COMMAND WASI-RUN PAGE.html
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 
-const [reactorPath, commandPath, nativePath, wasiRun] = process.argv.slice(2);
+const [reactorPath, commandPath, nativePath, wasiRun, pagePath] = process.argv.slice(2);
+/** @type {import('../../web/controls.js').Controls} */
+const controls = JSON.parse(/<script type="application\/json" id="controls">(.*?)<\/script>/s
+  .exec(readFileSync(pagePath, 'utf8'))?.[1] ?? '');
+/** @param {string} id */
+const field = (id) => controls.fields.indexOf(id);
+/** @param {string} id */
+const option = (id) => controls.options.indexOf(id);
+/** @param {string} id */
+const command = (id) => controls.commands.findIndex((each) => each.id === id);
 const rounds = 15;
 const commands = 60000;
 
@@ -41,18 +51,20 @@ async function timeReactor() {
   const text = (field) =>
     decoder.decode(new Uint8Array(core.memory.buffer, address, core.vornalt_text(field)));
 
-  core.vornalt_select(1);
-  core.vornalt_select(13);
+  core.vornalt_select(option('Option1'));
+  core.vornalt_select(option('Option13'));
+  const [power, current, length, drop] = ['Text2', 'Text3', 'Text4', 'Text1'].map(field);
+  const [corrente, caduta, ampere] = ['Command6', 'Command2', 'Command1'].map(command);
   let written = 0;
   const session = () => {
-    setText(2, '1.234,5');
-    core.vornalt_run(6);
-    written += text(3).length;
-    setText(4, '27,5');
-    core.vornalt_run(2);
-    written += text(1).length;
-    core.vornalt_run(1);
-    written += text(2).length;
+    setText(power, '1.234,5');
+    core.vornalt_run(corrente);
+    written += text(current).length;
+    setText(length, '27,5');
+    core.vornalt_run(caduta);
+    written += text(drop).length;
+    core.vornalt_run(ampere);
+    written += text(power).length;
   };
   const perCommand = [];
   for (let round = 0; round < rounds; ++round) {

@@ -3,7 +3,7 @@
 // the ends of the range, and the values where 15-digit rounding is hardest, exact ties at the
 // 16th digit and the doubles nearest to a tie. Seeded, so a failure comes back on the next run.
 #include "calc/number_text.h"
-#include "tests/calc/to_chars_writer.h"
+#include "fuzz/to_chars_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,8 @@
 // compiler evaluates operands is its own.
 
 #include "calc/utf8.h"
-#include "fuzz_settings.h"
+#include "fuzz/fuzz_settings.h"
+#include "web/control_numbers.h"
 #include "web/core_exports.h"
 
 #include <array>
@@ -300,9 +301,14 @@ struct Counts
     std::int64_t settingsRefused = 0;
     std::int64_t runs = 0;
     std::int64_t succeeded = 0;
-    std::array<std::int64_t, 6> failedOn {}; // by field number
+    std::array<std::int64_t, 6> failedOn {}; // by what the run returned: 1 + the field's number
     std::int64_t refused = 0; // no such field, option or command, or a text too long
 };
+
+// The module's numbers run from 0 to one short of these; the cases try one on either side too.
+constexpr int fieldCount = static_cast<int>(design::fieldBoxes.size());
+constexpr int optionCount = static_cast<int>(design::options.size());
+constexpr int commandCount = static_cast<int>(design::commandButtons.size());
 
 std::uint32_t put(std::string_view text)
 {
@@ -343,7 +349,7 @@ void run(Output& out, Counts& counts, int command)
     out << "run " << command << " " << result;
     if (const std::uint32_t length = vornalt_message())
         out.quoted(fromBuffer(length));
-    for (int field = 1; field <= 5; ++field)
+    for (int field = 0; field < fieldCount; ++field)
         out << " ", out.quoted(fromBuffer(vornalt_text(field)));
     out << "\n";
 }
@@ -370,23 +376,32 @@ void runCase(Output& out, Counts& counts, std::uint64_t seed, std::uint64_t numb
 
     Texts texts(random, settings);
     for (int i = random.below(4); i > 0; --i)
-        select(out, counts, random.below(16));
-    for (int field = 1; field <= 5; ++field) {
+        select(out, counts, random.below(optionCount + 2) - 1);
+    for (int field = 0; field < fieldCount; ++field) {
         if (random.percent(85))
             setText(out, counts, field, texts.field());
     }
     for (int step = 1 + random.below(8); step > 0; --step) {
         const int kind = random.below(100);
         if (kind < 60) {
-            const int commands[] = { 1, 2, 3, 5, 6, 7, 1, 2, 6, 1, 2, 6 };
-            run(out, counts, random.percent(4) ? random.pick({ 0, 4, 8 }) : random.pick(commands));
+            using calc::Command;
+            using web::numberOf;
+            // The three calculations three times as often as the Clears.
+            const int commands[] = { numberOf(Command::Ampere), numberOf(Command::Caduta),
+                numberOf(Command::ClearCurrent), numberOf(Command::ClearPower),
+                numberOf(Command::Corrente), numberOf(Command::ClearVoltageDrop),
+                numberOf(Command::Ampere), numberOf(Command::Caduta), numberOf(Command::Corrente),
+                numberOf(Command::Ampere), numberOf(Command::Caduta), numberOf(Command::Corrente) };
+            run(out, counts,
+                random.percent(4) ? random.pick({ -1, commandCount, commandCount + 2 })
+                                  : random.pick(commands));
         } else if (kind < 75) {
-            select(out, counts, random.below(16));
+            select(out, counts, random.below(optionCount + 2) - 1);
         } else if (kind < 99) {
-            const int field = random.below(7);
+            const int field = random.below(fieldCount + 2) - 1;
             setText(out, counts, field, texts.field());
         } else {
-            setText(out, counts, 1 + random.below(5), std::string(4097, '1'));
+            setText(out, counts, random.below(fieldCount), std::string(4097, '1'));
         }
     }
 }

@@ -1,9 +1,11 @@
 #include "web/core_exports.h"
 
+#include "design/bindings.h"
 #include "tests/support/calculator_sequences.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <ostream>
@@ -31,9 +33,55 @@ std::string fromBuffer(std::uint32_t length)
     return { vornalt_buffer(), length };
 }
 
-std::string text(int field)
+// The module numbers a control by its place in the design's table of its kind, from 0; these
+// find that place here, by the control's name.
+template <typename Table, typename Projection>
+int placeIn(const Table& table, std::string_view name, Projection control)
 {
-    return fromBuffer(vornalt_text(field));
+    const auto found = std::ranges::find_if(
+        table, [&](const auto& entry) { return control(entry)->name == name; });
+    EXPECT_NE(found, table.end()) << name;
+    return static_cast<int>(found - table.begin());
+}
+
+int field(std::string_view name)
+{
+    return placeIn(
+        design::fieldBoxes, name, [](const design::FieldBox& box) { return box.textBox; });
+}
+
+int option(std::string_view name)
+{
+    return placeIn(design::options, name, [](const design::Control* option) { return option; });
+}
+
+int command(std::string_view name)
+{
+    return placeIn(design::commandButtons, name,
+        [](const design::CommandButton& entry) { return entry.button; });
+}
+
+// What a run that failed on the field `name` returns.
+int failedOn(std::string_view name)
+{
+    return 1 + field(name);
+}
+
+const int fieldCount = static_cast<int>(design::fieldBoxes.size());
+
+// The text boxes' names.
+std::vector<std::string_view> fieldNames()
+{
+    std::vector<std::string_view> names;
+    names.reserve(design::fieldBoxes.size());
+    for (const design::FieldBox& box : design::fieldBoxes)
+        names.push_back(box.textBox->name);
+    return names;
+}
+
+std::string text(std::string_view name)
+{
+    return fromBuffer(vornalt_text(field(name)));
 }
 
 std::string message()
@@ -41,10 +89,23 @@ std::string message()
     return fromBuffer(vornalt_message());
 }
 
-void setText(int field, std::string_view text)
+void setText(std::string_view name, std::string_view text)
 {
-    ASSERT_EQ(vornalt_set_text(field, put(text)), 0) << "Text" << field;
+    ASSERT_EQ(vornalt_set_text(field(name), put(text)), 0) << name;
 }
+
+std::int32_t select(std::string_view name)
+{
+    return vornalt_select(option(name));
+}
+
+std::int32_t run(std::string_view name)
+{
+    return vornalt_run(command(name));
+}
+
+const std::map<std::string_view, std::string_view> initialTexts
+    = { { "Text1", "" }, { "Text2", "0" }, { "Text3", "0" }, { "Text4", "1" }, { "Text5", "1" } };
 
 // Every test starts from the initial state under Italian settings, as the page does.
 class CoreExports : public testing::Test
@@ -65,18 +126,17 @@ TEST_F(CoreExports, BufferHoldsFourKilobytes)
 
 TEST_F(CoreExports, ResetGivesTheInitialTextsAndSelections)
 {
-    setText(1, "7");
-    setText(4, "30");
-    vornalt_select(1);
-    vornalt_select(13);
+    setText("Text1", "7");
+    setText("Text4", "30");
+    select("Option1");
+    select("Option13");
     vornalt_reset();
-    const char* initial[] = { "", "0", "0", "1", "1" };
-    for (int field = 1; field <= 5; ++field)
-        EXPECT_EQ(text(field), initial[field - 1]) << "Text" << field;
+    for (const std::string_view name : fieldNames())
+        EXPECT_EQ(text(name), initialTexts.at(name)) << name;
     // Trifase, 230 V and Cosfi 1: a current of 1 A is 397,9 W.
-    setText(3, "1");
-    ASSERT_EQ(vornalt_run(1), 0);
-    EXPECT_EQ(text(2), "397,9");
+    setText("Text3", "1");
+    ASSERT_EQ(run("Command1"), 0);
+    EXPECT_EQ(text("Text2"), "397,9");
 }
 
 // Each of the nine fields of the settings lands where it belongs: a row reads a power that only
@@ -103,16 +163,16 @@ TEST_P(Settings, ReadAndWriteTheFieldsTexts)
 {
     const SettingsRow& row = GetParam();
     ASSERT_EQ(vornalt_set_settings(put(row.settings)), 0);
-    vornalt_select(1);
-    setText(2, row.power);
-    setText(3, "unchanged");
-    const int result = vornalt_run(6);
+    select("Option1");
+    setText("Text2", row.power);
+    setText("Text3", "unchanged");
+    const int result = run("Command6");
     if (row.current.empty()) {
-        EXPECT_EQ(result, 2);
-        EXPECT_EQ(text(3), "unchanged");
+        EXPECT_EQ(result, failedOn("Text2"));
+        EXPECT_EQ(text("Text3"), "unchanged");
     } else {
         EXPECT_EQ(result, 0) << message();
-        EXPECT_EQ(text(3), row.current);
+        EXPECT_EQ(text("Text3"), row.current);
     }
 }
 
@@ -157,10 +217,10 @@ TEST_P(MalformedSettings, AreRefusedAndChangeNothing)
 {
     ASSERT_EQ(vornalt_set_settings(put(english)), 0);
     EXPECT_EQ(vornalt_set_settings(put(GetParam().settings)), -1);
-    vornalt_select(1);
-    setText(2, "115");
-    ASSERT_EQ(vornalt_run(6), 0);
-    EXPECT_EQ(text(3), "0.5");
+    select("Option1");
+    setText("Text2", "115");
+    ASSERT_EQ(run("Command6"), 0);
+    EXPECT_EQ(text("Text3"), "0.5");
 }
 
 // clang-format off
@@ -184,10 +244,10 @@ TEST_F(CoreExports, SettingsOfFullLengthSymbolsAreTaken)
 {
     const std::string decimal(32, 'd');
     ASSERT_EQ(vornalt_set_settings(put(decimal + "\n.\n0\n-\n+\nE\n3\n3\n1")), 0);
-    vornalt_select(1);
-    setText(2, "115");
-    ASSERT_EQ(vornalt_run(6), 0);
-    EXPECT_EQ(text(3), "0" + decimal + "5");
+    select("Option1");
+    setText("Text2", "115");
+    ASSERT_EQ(run("Command6"), 0);
+    EXPECT_EQ(text("Text3"), "0" + decimal + "5");
 }
 
 TEST_F(CoreExports, FieldTextsPassThroughTheBufferUnchanged)
@@ -195,9 +255,9 @@ TEST_F(CoreExports, FieldTextsPassThroughTheBufferUnchanged)
     for (const std::string_view sample :
         { std::string_view(""), std::string_view(" \u0661\u066C\u0662\u0663\u0664 \u20AC\t"),
             std::string_view("\xFF\xFE broken UTF-8") }) {
-        for (int field = 1; field <= 5; ++field) {
-            setText(field, sample);
-            EXPECT_EQ(text(field), sample) << "Text" << field;
+        for (const std::string_view name : fieldNames()) {
+            setText(name, sample);
+            EXPECT_EQ(text(name), sample) << name;
         }
     }
 }
@@ -205,29 +265,28 @@ TEST_F(CoreExports, FieldTextsPassThroughTheBufferUnchanged)
 TEST_F(CoreExports, FieldTextsUpToTheBuffersCapacity)
 {
     const std::string full(4096, '7');
-    setText(4, full);
-    EXPECT_EQ(text(4), full);
-    setText(4, "2");
-    EXPECT_EQ(vornalt_set_text(4, put(full + "7")), -1);
-    EXPECT_EQ(text(4), "2");
+    setText("Text4", full);
+    EXPECT_EQ(text("Text4"), full);
+    setText("Text4", "2");
+    EXPECT_EQ(vornalt_set_text(field("Text4"), put(full + "7")), -1);
+    EXPECT_EQ(text("Text4"), "2");
 }
 
 TEST_F(CoreExports, NoSuchField)
 {
-    for (const int field : { 0, 6, -1, 100 }) {
+    for (const int field : { -1, fieldCount, fieldCount + 1, 100 }) {
         put("5");
         EXPECT_EQ(vornalt_set_text(field, 1), -1) << field;
         EXPECT_EQ(vornalt_text(field), 0u) << field;
     }
-    const char* initial[] = { "", "0", "0", "1", "1" };
-    for (int field = 1; field <= 5; ++field)
-        EXPECT_EQ(text(field), initial[field - 1]) << "Text" << field;
+    for (const std::string_view name : fieldNames())
+        EXPECT_EQ(text(name), initialTexts.at(name)) << name;
 }
 
 // Each option's choice, seen in the power that ampere computes from a current.
 struct OptionRow
 {
-    int option;
+    std::string_view option;
     std::string_view current;
     std::string_view power;
 };
@@ -236,71 +295,74 @@ TEST_F(CoreExports, EachOptionSelectsItsChoice)
 {
     // Monofase, 400 V and Cosfi 1 unless the row's option says otherwise; Option2 is Trifase.
     const OptionRow rows[] = {
-        { 1, "1", "400" },
-        { 2, "1", "692" },
-        { 3, "10", "4000" },
-        { 4, "10", "3800" },
-        { 5, "10", "3600" },
-        { 6, "10", "3400" },
-        { 7, "10", "3200" },
-        { 8, "10", "2800" },
-        { 9, "10", "2400" },
-        { 10, "1", "400" },
-        { 11, "1", "230" },
-        { 12, "1", "110" },
-        { 13, "1", "24" },
-        { 14, "1", "12" },
+        { "Option1", "1", "400" },
+        { "Option2", "1", "692" },
+        { "Option3", "10", "4000" },
+        { "Option4", "10", "3800" },
+        { "Option5", "10", "3600" },
+        { "Option6", "10", "3400" },
+        { "Option7", "10", "3200" },
+        { "Option8", "10", "2800" },
+        { "Option9", "10", "2400" },
+        { "Option10", "1", "400" },
+        { "Option11", "1", "230" },
+        { "Option12", "1", "110" },
+        { "Option13", "1", "24" },
+        { "Option14", "1", "12" },
     };
     for (const OptionRow& row : rows) {
         vornalt_reset();
-        ASSERT_EQ(vornalt_select(1), 0);
-        ASSERT_EQ(vornalt_select(10), 0);
-        EXPECT_EQ(vornalt_select(row.option), 0) << "Option" << row.option;
-        setText(3, row.current);
-        ASSERT_EQ(vornalt_run(1), 0);
-        EXPECT_EQ(text(2), row.power) << "Option" << row.option;
+        ASSERT_EQ(select("Option1"), 0);
+        ASSERT_EQ(select("Option10"), 0);
+        EXPECT_EQ(select(row.option), 0) << row.option;
+        setText("Text3", row.current);
+        ASSERT_EQ(run("Command1"), 0);
+        EXPECT_EQ(text("Text2"), row.power) << row.option;
     }
 }
 
 TEST_F(CoreExports, NoSuchOptionChangesNoSelection)
 {
-    vornalt_select(1);
-    vornalt_select(13);
-    for (const int option : { 0, 15, -1, 100 })
+    select("Option1");
+    select("Option13");
+    const int optionCount = static_cast<int>(design::options.size());
+    for (const int option : { -1, optionCount, optionCount + 1, 100 })
         EXPECT_EQ(vornalt_select(option), -1) << option;
-    setText(3, "1");
-    ASSERT_EQ(vornalt_run(1), 0);
-    EXPECT_EQ(text(2), "24");
+    setText("Text3", "1");
+    ASSERT_EQ(run("Command1"), 0);
+    EXPECT_EQ(text("Text2"), "24");
 }
 
 TEST_F(CoreExports, NoSuchCommandRunsNothing)
 {
-    setText(1, "9");
-    setText(2, "");
-    ASSERT_EQ(vornalt_run(6), 2);
-    for (const int command : { 0, 4, 8, -1, 16 }) {
+    setText("Text1", "9");
+    setText("Text2", "");
+    ASSERT_EQ(run("Command6"), failedOn("Text2"));
+    const int commandCount = static_cast<int>(design::commandButtons.size());
+    for (const int command : { -1, commandCount, commandCount + 1, 16 }) {
         EXPECT_EQ(vornalt_run(command), -1) << command;
         EXPECT_EQ(message(), "") << command;
     }
-    EXPECT_EQ(text(1), "");
-    EXPECT_EQ(text(2), "");
+    EXPECT_EQ(text("Text1"), "");
+    EXPECT_EQ(text("Text2"), "");
 }
 
 TEST_F(CoreExports, EachClearResetsItsOwnFieldOnly)
 {
     struct Clear
     {
-        int command;
-        int field;
+        std::string_view command;
+        std::string_view field;
         std::string_view text;
     };
-    for (const Clear clear : { Clear { 3, 3, "0" }, Clear { 5, 2, "0" }, Clear { 7, 1, "" } }) {
-        for (int field = 1; field <= 5; ++field)
-            setText(field, "8");
-        ASSERT_EQ(vornalt_run(clear.command), 0);
-        for (int field = 1; field <= 5; ++field) {
-            EXPECT_EQ(text(field), field == clear.field ? clear.text : "8")
-                << "Command" << clear.command << ", Text" << field;
+    for (const Clear clear : { Clear { "Command3", "Text3", "0" },
+             Clear { "Command5", "Text2", "0" }, Clear { "Command7", "Text1", "" } }) {
+        for (const std::string_view name : fieldNames())
+            setText(name, "8");
+        ASSERT_EQ(run(clear.command), 0);
+        for (const std::string_view name : fieldNames()) {
+            EXPECT_EQ(text(name), name == clear.field ? clear.text : "8")
+                << clear.command << ", " << name;
         }
     }
 }
@@ -309,9 +371,9 @@ TEST_F(CoreExports, EachClearResetsItsOwnFieldOnly)
 struct FailureRow
 {
     const char* name;
-    int field;
+    std::string_view field;
     std::string_view text;
-    int command;
+    std::string_view command;
     std::string_view message;
 };
 
@@ -328,23 +390,23 @@ TEST_P(Failures, NameTheFieldAndGiveTheMessage)
 {
     const FailureRow& row = GetParam();
     setText(row.field, row.text);
-    EXPECT_EQ(vornalt_run(row.command), row.field);
+    EXPECT_EQ(run(row.command), failedOn(row.field));
     EXPECT_EQ(message(), row.message);
     // The message belongs to the last run only.
-    ASSERT_EQ(vornalt_run(3), 0);
+    ASSERT_EQ(run("Command3"), 0);
     EXPECT_EQ(vornalt_message(), 0u);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(EachKind, Failures, testing::Values(
-    FailureRow { "EmptyPower", 2, "", 6,
+    FailureRow { "EmptyPower", "Text2", "", "Command6",
         "Il campo «Potenza Watt» è vuoto. Inserire un numero, per esempio 2,5." },
-    FailureRow { "CurrentWithPoint", 3, "2.5", 1,
+    FailureRow { "CurrentWithPoint", "Text3", "2.5", "Command1",
         "Il campo «Corrente Ampere» non contiene un numero valido. Usare la virgola come "
         "separatore decimale, per esempio 2,5." },
-    FailureRow { "SectionZero", 5, "0", 2,
+    FailureRow { "SectionZero", "Text5", "0", "Command2",
         "Il campo «Sezione linea mmq» non può valere zero: il calcolo divide per questo valore." },
-    FailureRow { "LengthTooLarge", 4, "1e400", 2,
+    FailureRow { "LengthTooLarge", "Text4", "1e400", "Command2",
         "Il campo «Lunghezza linea» porta a un valore troppo grande per il calcolo." }),
     [](const testing::TestParamInfo<FailureRow>& info) { return info.param.name; });
 // clang-format on
@@ -352,8 +414,8 @@ INSTANTIATE_TEST_SUITE_P(EachKind, Failures, testing::Values(
 TEST_F(CoreExports, MessageFollowsTheSettings)
 {
     ASSERT_EQ(vornalt_set_settings(put(english)), 0);
-    setText(2, "2,5");
-    ASSERT_EQ(vornalt_run(6), 2);
+    setText("Text2", "2,5");
+    ASSERT_EQ(run("Command6"), failedOn("Text2"));
     EXPECT_EQ(message(),
         "Il campo «Potenza Watt» non contiene un numero valido. Usare il punto come separatore "
         "decimale, per esempio 2.5.");
@@ -362,37 +424,37 @@ TEST_F(CoreExports, MessageFollowsTheSettings)
 // The typical session: results chain through the fields, each read back from its text.
 TEST_F(CoreExports, ResultsChainThroughTheFields)
 {
-    vornalt_select(1);
-    setText(1, "3");
-    setText(2, "460");
-    ASSERT_EQ(vornalt_run(6), 0);
-    EXPECT_EQ(text(1), "");
-    EXPECT_EQ(text(3), "2");
+    select("Option1");
+    setText("Text1", "3");
+    setText("Text2", "460");
+    ASSERT_EQ(run("Command6"), 0);
+    EXPECT_EQ(text("Text1"), "");
+    EXPECT_EQ(text("Text3"), "2");
 
-    setText(4, "50");
-    ASSERT_EQ(vornalt_run(2), 0);
-    EXPECT_EQ(text(1), "0,956521739130435");
+    setText("Text4", "50");
+    ASSERT_EQ(run("Command2"), 0);
+    EXPECT_EQ(text("Text1"), "0,956521739130435");
 
     // Selecting computes nothing.
-    ASSERT_EQ(vornalt_select(2), 0);
-    EXPECT_EQ(text(3), "2");
-    ASSERT_EQ(vornalt_run(6), 0);
-    EXPECT_EQ(text(1), "");
-    EXPECT_EQ(text(3), "1,15606936416185");
+    ASSERT_EQ(select("Option2"), 0);
+    EXPECT_EQ(text("Text3"), "2");
+    ASSERT_EQ(run("Command6"), 0);
+    EXPECT_EQ(text("Text1"), "");
+    EXPECT_EQ(text("Text3"), "1,15606936416185");
 
     // ampere reads the rounded current back: 230 × 1,15606936416185 × 1 × 1,73.
-    ASSERT_EQ(vornalt_run(1), 0);
-    EXPECT_EQ(text(2), "460");
-    ASSERT_EQ(vornalt_run(2), 0);
-    EXPECT_EQ(text(1), "0,956521739130435");
+    ASSERT_EQ(run("Command1"), 0);
+    EXPECT_EQ(text("Text2"), "460");
+    ASSERT_EQ(run("Command2"), 0);
+    EXPECT_EQ(text("Text1"), "0,956521739130435");
 
     // A failure midway keeps the results, and the next run goes on from them.
-    setText(5, "0");
-    ASSERT_EQ(vornalt_run(2), 5);
-    EXPECT_EQ(text(1), "0,956521739130435");
-    setText(5, "2,5");
-    ASSERT_EQ(vornalt_run(2), 0);
-    EXPECT_EQ(text(1), "0,382608695652174");
+    setText("Text5", "0");
+    ASSERT_EQ(run("Command2"), failedOn("Text5"));
+    EXPECT_EQ(text("Text1"), "0,956521739130435");
+    setText("Text5", "2,5");
+    ASSERT_EQ(run("Command2"), 0);
+    EXPECT_EQ(text("Text1"), "0,382608695652174");
 }
 
 // What the page hands the module on each input, and which fields then say that their result
@@ -403,7 +465,7 @@ struct OutOfDateRow
     const char* name;
     std::vector<std::string_view>
         steps; // "Text2=460" sets a text, "Option1" selects, "Command6" runs
-    std::map<int, std::string_view> stale; // field -> the button named
+    std::map<std::string_view, std::string_view> stale; // field -> the button named
 };
 
 void PrintTo(const OutOfDateRow& row, std::ostream* os)
@@ -415,83 +477,80 @@ class OutOfDate : public CoreExports, public testing::WithParamInterface<OutOfDa
 {
 };
 
-int numberAfter(std::string_view step, std::string_view prefix)
-{
-    return std::stoi(std::string(step.substr(prefix.size())));
-}
-
 TEST_P(OutOfDate, SayWhichResultsNoLongerMatchTheirData)
 {
     for (const std::string_view step : GetParam().steps) {
         if (const auto equals = step.find('='); equals != std::string_view::npos)
-            setText(numberAfter(step.substr(0, equals), "Text"), step.substr(equals + 1));
+            setText(step.substr(0, equals), step.substr(equals + 1));
         else if (step.starts_with("Option"))
-            ASSERT_EQ(vornalt_select(numberAfter(step, "Option")), 0) << step;
+            ASSERT_EQ(select(step), 0) << step;
         else
-            vornalt_run(numberAfter(step, "Command"));
+            run(step);
     }
-    for (int field = 0; field <= 6; ++field) {
-        const auto stale = GetParam().stale.find(field);
+    for (const std::string_view name : fieldNames()) {
+        const auto stale = GetParam().stale.find(name);
         const std::string says = stale == GetParam().stale.end()
             ? std::string()
             : "Calcolato con dati diversi da quelli attuali: premere di nuovo «"
                 + std::string(stale->second) + "».";
-        EXPECT_EQ(fromBuffer(vornalt_out_of_date(field)), says) << "Text" << field;
+        EXPECT_EQ(fromBuffer(vornalt_out_of_date(field(name))), says) << name;
     }
+    for (const int field : { -1, fieldCount })
+        EXPECT_EQ(vornalt_out_of_date(field), 0u) << field;
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(AfterEachCommand, OutOfDate, testing::Values(
     OutOfDateRow { "CurrentThen400V", { "Text2=460", "Command6", "Option10" },
-        { { 3, "Calcola Corrente" } } },
+        { { "Text3", "Calcola Corrente" } } },
     OutOfDateRow { "CurrentThen400VAndBack", { "Text2=460", "Command6", "Option10", "Option11" },
         {} },
     OutOfDateRow { "CurrentHandedBackUnchanged",
         { "Text2=460", "Option1", "Command6", "Text3=2", "Text2=460", "Option10" },
-        { { 3, "Calcola Corrente" } } },
+        { { "Text3", "Calcola Corrente" } } },
     OutOfDateRow { "CurrentTypedOver", { "Text2=460", "Command6", "Text3=5", "Option10" }, {} },
     OutOfDateRow { "PowerThenCurrentTyped", { "Text3=2", "Command1", "Text3=3" },
-        { { 2, "Calcola Potenza" } } },
+        { { "Text2", "Calcola Potenza" } } },
     OutOfDateRow { "DropThenCosfi", { "Text3=2", "Command2", "Option9" }, {} },
     OutOfDateRow { "DropThenSection", { "Text3=2", "Command2", "Text5=4" },
-        { { 1, "Calcola CDT" } } },
+        { { "Text1", "Calcola CDT" } } },
     OutOfDateRow { "PowerAndDropThenClearOfTheCurrent",
         { "Text3=2", "Command1", "Command2", "Command3" },
-        { { 1, "Calcola CDT" }, { 2, "Calcola Potenza" } } },
+        { { "Text1", "Calcola CDT" }, { "Text2", "Calcola Potenza" } } },
     OutOfDateRow { "ClearOfThePowerEndsItsResult", { "Text3=2", "Command1", "Command5",
         "Option10" }, {} },
     OutOfDateRow { "CurrentAgainEmptiesTheDrop",
         { "Text2=460", "Command6", "Command2", "Option10", "Command6" }, {} },
     OutOfDateRow { "FailedRunRecordsNothing", { "Text2=460", "Command6", "Text2=x", "Command6" },
-        { { 3, "Calcola Corrente" } } }),
+        { { "Text3", "Calcola Corrente" } } }),
     [](const testing::TestParamInfo<OutOfDateRow>& info) { return info.param.name; });
 // clang-format on
 
 // The calculator's own sequences, through the exports as the page calls them: the controls by
-// their numbers, the buttons to press by their captions.
-int numberOf(calc::Field field)
+// their names, numbered as above, the buttons to press by their captions.
+std::string_view nameOf(calc::Field field)
 {
-    return static_cast<int>(field) + 1;
+    return design::fieldBox(field).textBox->name;
 }
 
-int numberOf(const support::Select& choice)
+std::string_view nameOf(const support::Select& choice)
 {
-    using support::Select;
-    using namespace support::sequences;
-    const std::map<Select, int> options { { Select(Monofase), 1 }, { Select(Trifase), 2 },
-        { Select(Cosfi1), 3 }, { Select(Cosfi095), 4 }, { Select(Cosfi09), 5 },
-        { Select(Cosfi085), 6 }, { Select(Cosfi08), 7 }, { Select(Cosfi07), 8 },
-        { Select(Cosfi06), 9 }, { Select(V400), 10 }, { Select(V230), 11 }, { Select(V110), 12 },
-        { Select(V24), 13 }, { Select(V12), 14 } };
-    return options.at(choice);
+    return std::visit(
+        [](auto selected) {
+            using Choice = decltype(selected);
+            if constexpr (std::is_same_v<Choice, calc::SystemKind>)
+                return design::systemGroup.optionOf(selected).name;
+            else if constexpr (std::is_same_v<Choice, calc::VoltageChoice>)
+                return design::voltageGroup.optionOf(selected).name;
+            else
+                return design::powerFactorGroup.optionOf(selected).name;
+        },
+        choice);
 }
 
-int numberOf(calc::Command command)
+std::string_view nameOf(calc::Command command)
 {
-    using enum calc::Command;
-    const std::map<calc::Command, int> buttons { { Ampere, 1 }, { Caduta, 2 }, { ClearCurrent, 3 },
-        { ClearPower, 5 }, { Corrente, 6 }, { ClearVoltageDrop, 7 } };
-    return buttons.at(command);
+    return design::commandButton(command).button->name;
 }
 
 std::string captionOf(calc::Command command)
@@ -513,11 +572,11 @@ TEST_P(Sequences, SayWhichResultsAreOutOfDateAndWhatToPress)
             [](const auto& s) {
                 using S = std::decay_t<decltype(s)>;
                 if constexpr (std::is_same_v<S, support::Type>)
-                    setText(numberOf(s.field), s.text);
+                    setText(nameOf(s.field), s.text);
                 else if constexpr (std::is_same_v<S, support::Run>)
-                    vornalt_run(numberOf(s.command));
+                    run(nameOf(s.command));
                 else
-                    ASSERT_EQ(vornalt_select(numberOf(s)), 0);
+                    ASSERT_EQ(select(nameOf(s)), 0);
             },
             step);
     }
@@ -531,8 +590,7 @@ TEST_P(Sequences, SayWhichResultsAreOutOfDateAndWhatToPress)
                     + "»";
             says += ".";
         }
-        EXPECT_EQ(fromBuffer(vornalt_out_of_date(numberOf(field))), says)
-            << "Text" << numberOf(field);
+        EXPECT_EQ(fromBuffer(vornalt_out_of_date(::field(nameOf(field)))), says) << nameOf(field);
     }
 }
 
@@ -542,10 +600,10 @@ INSTANTIATE_TEST_SUITE_P(Calculator, Sequences, testing::ValuesIn(support::calcu
 // Corrente of the initial 0 W writes the initial 0 A: only the reset tells that it is no result.
 TEST_F(CoreExports, ResetForgetsTheResults)
 {
-    ASSERT_EQ(vornalt_run(6), 0);
+    ASSERT_EQ(run("Command6"), 0);
     vornalt_reset();
-    ASSERT_EQ(vornalt_select(10), 0);
-    EXPECT_EQ(vornalt_out_of_date(3), 0u);
+    ASSERT_EQ(select("Option10"), 0);
+    EXPECT_EQ(vornalt_out_of_date(field("Text3")), 0u);
 }
 
 } // namespace

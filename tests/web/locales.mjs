@@ -40,6 +40,12 @@ test('numbers Intl.NumberFormat writes in each supported Qt locale read back as 
         const { loadCore } = await import(`${folder}core.js`);
         /** @type {import('../../web/number_forms.js')} */
         const { numberForms } = await import(`${folder}number_forms.js`);
+        /** @type {import('../../web/controls.js')} */
+        const { controls } = await import(`${folder}controls.js`);
+        const monofase = controls.options.indexOf('Option1');
+        const power = controls.fields.indexOf('Text2');
+        const current = controls.fields.indexOf('Text3');
+        const corrente = controls.commands.findIndex(({ id }) => id === 'Command6');
         const local = await loadCore('vornalt.wasm');
         const plain = await loadCore('vornalt.wasm');
         plain.setSettings(numberForms('en-US'));
@@ -53,9 +59,9 @@ test('numbers Intl.NumberFormat writes in each supported Qt locale read back as 
         /** @param {import('../../web/core.js').Core} core @param {string} text */
         const currentFrom = (core, text) => {
           core.reset();
-          core.select(1); // Monofase, 230 V, cos phi 1: the current is the power ÷ 230
-          core.setText(2, text);
-          return core.run(6) ? null : core.text(3);
+          core.select(monofase); // Monofase, 230 V, cos phi 1: the current is the power ÷ 230
+          core.setText(power, text);
+          return core.run(corrente) ? null : core.text(current);
         };
         const wrong = [];
         let texts = 0;

@@ -1,0 +1,46 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails where a folder's build reaches into another folder for a file: a path from the top of the
+# tree into another of the folders that hold targets, in a CMakeLists.txt or a .cmake file of
+# one of them, or an #include that climbs out of its folder ("../"). The tests of a folder read
+# that folder (tests/web scans web/'s scripts). Which headers a target includes the build itself
+# checks: each library's include folder holds only its own folder.
+#     cmake -D SOURCE=top-of-the-tree -P check_folders.cmake
+set(folders app bench calc design fuzz packaging tests ui web)
+set(reaches)
+foreach(folder IN LISTS folders)
+    file(GLOB_RECURSE buildFiles RELATIVE ${SOURCE}
+        ${SOURCE}/${folder}/CMakeLists.txt ${SOURCE}/${folder}/*.cmake)
+    foreach(file IN LISTS buildFiles)
+        set(own ${folder})
+        if(file MATCHES "^tests/([^/]+)/")
+            list(APPEND own ${CMAKE_MATCH_1})
+        endif()
+        file(STRINGS ${SOURCE}/${file} lines)
+        set(number 0)
+        foreach(line IN LISTS lines)
+            math(EXPR number "${number} + 1")
+            string(REGEX MATCHALL "\\$\\{(PROJECT|CMAKE)_SOURCE_DIR\\}/[A-Za-z0-9_.-]+" paths
+                "${line}")
+            foreach(path IN LISTS paths)
+                string(REGEX REPLACE ".*/" "" target "${path}")
+                if(target IN_LIST folders AND NOT target IN_LIST own)
+                    list(APPEND reaches "${file}:${number}: ${path}")
+                endif()
+            endforeach()
+            if(line MATCHES "CURRENT_SOURCE_DIR\\}/\\.\\./")
+                list(APPEND reaches "${file}:${number}: ${CMAKE_MATCH_0}")
+            endif()
+        endforeach()
+    endforeach()
+    file(GLOB_RECURSE sources RELATIVE ${SOURCE} ${SOURCE}/${folder}/*.cpp ${SOURCE}/${folder}/*.h)
+    foreach(file IN LISTS sources)
+        file(STRINGS ${SOURCE}/${file} includes REGEX "^#include \"\\.\\./")
+        foreach(line IN LISTS includes)
+            list(APPEND reaches "${file}: ${line}")
+        endforeach()
+    endforeach()
+endforeach()
+if(reaches)
+    list(JOIN reaches "\n  " listed)
+    message(FATAL_ERROR "Reaching into another folder:\n  ${listed}")
+endif()
