@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -10,8 +11,51 @@ namespace calc {
 
 namespace {
 
-// An unsigned integer in 32-bit limbs, lowest first. The largest met is about 2700 bits: 800
-// decimal digits read, or 5^1125 for the least of them.
+// A literal is read exactly to this many significant digits; past them only whether a later one
+// is not zero matters, as a tie between two doubles has at most 767.
+constexpr long long digitsRead = 800;
+// Beyond these a literal of the form d.ddd·10^(top - 1) is infinity or zero, whatever its digits.
+constexpr long long highestTop = 310;
+constexpr long long lowestTop = -325;
+
+// The bits of 5^n, rounded up: log2(5) = 2.32192809... < 2.3219281.
+constexpr long long bitsOfPowerOfFive(long long n)
+{
+    return (n * 23'219'281 + 9'999'999) / 10'000'000;
+}
+
+// The largest number held. Reading: 800 digits at the least exponent, 10^(lowestTop - 800),
+// divide by 5^1125, and the digits are shifted to 54 bits more than that divisor (binaryDigits);
+// the divisor shifted instead stays 54 bits below the digits, the product in divide two limbs
+// above it. Writing needs less: at most 5^339 times a significand, or 2^678 times one.
+constexpr long long largestBits = bitsOfPowerOfFive(digitsRead - lowestTop) + 54 + 1;
+static_assert(largestBits > 53 + bitsOfPowerOfFive(339) && largestBits > 53 + 678 + 1);
+// One limb more than the largest number: shiftLeft carries into the limb above the top.
+constexpr int limbCapacity = static_cast<int>((largestBits + 31) / 32) + 1;
+
+#ifdef VORNALT_COUNT_LIMBS
+} // namespace
+// The bound's test builds this file again to learn the most limbs any number came to hold.
+int mostLimbsHeld = 0;
+int limbsAvailable = limbCapacity;
+namespace {
+void noteSize(int size)
+{
+    mostLimbsHeld = std::max(mostLimbsHeld, size);
+}
+#else
+constexpr void noteSize(int) { }
+#endif
+
+// Stops the program rather than write past the last limb, which the bound above rules out.
+void requireRoom(bool fits)
+{
+    assert(fits);
+    if (!fits)
+        __builtin_trap();
+}
+
+// An unsigned integer in 32-bit limbs, lowest first, of at most limbCapacity limbs.
 class BigNumber
 {
 public:
@@ -40,8 +84,11 @@ public:
             m_limbs[i] = static_cast<std::uint32_t>(t);
             carry = t >> 32;
         }
-        if (carry)
+        if (carry) {
+            requireRoom(m_size < limbCapacity);
             m_limbs[m_size++] = static_cast<std::uint32_t>(carry);
+            noteSize(m_size);
+        }
     }
 
     void multiplyByPowerOfFive(int n)
@@ -59,6 +106,8 @@ public:
     {
         const int limbs = bits / 32;
         const int rest = bits % 32;
+        requireRoom(m_size + limbs < limbCapacity);
+        noteSize(m_size + limbs + 1);
         if (rest) {
             m_limbs[m_size] = 0;
             for (int i = m_size; i > 0; --i)
@@ -137,7 +186,9 @@ public:
     static BigNumber product(const BigNumber& a, std::uint64_t factor)
     {
         BigNumber result(0);
+        requireRoom(a.m_size + 2 <= limbCapacity);
         result.m_size = a.m_size + 2;
+        noteSize(result.m_size);
         std::fill_n(result.m_limbs.begin(), result.m_size, 0);
         for (int half = 0; half < 2; ++half) {
             const auto x = static_cast<std::uint32_t>(factor >> (32 * half));
@@ -163,7 +214,7 @@ private:
             --m_size;
     }
 
-    std::array<std::uint32_t, 90> m_limbs;
+    std::array<std::uint32_t, limbCapacity> m_limbs;
     int m_size;
 };
 
@@ -327,16 +378,15 @@ double nearestDouble(
     long long count = last - first + 1;
     exponent += static_cast<long long>(integerDigits.size()) - 1 - last;
     const long long top = count + exponent;
-    if (top > 310)
+    if (top > highestTop)
         return std::numeric_limits<double>::infinity();
-    if (top < -325)
+    if (top < lowestTop)
         return 0;
-    // A tie between two doubles has at most 767 significant digits: past 800 it only matters
-    // that some digit is not zero, and the last one is not.
+    // Past the digits read only some digit not being zero matters, and the last one is not.
     bool inexact = false;
-    if (count > 800) {
-        exponent += count - 800;
-        count = 800;
+    if (count > digitsRead) {
+        exponent += count - digitsRead;
+        count = digitsRead;
         inexact = true;
     }
 

@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Examples, Operation,
         OperationCase { "caduta single-phase ignores cosfi and power", it, caduta, drop110,
             with(drop110, { { F::Text1, "5" } }) },
         OperationCase { "caduta three-phase en", en, caduta, dropEn,
-            with(dropEn, { { F::Text1, "1.42725" } }) }));
+            with(dropEn, { { F::Text1, "1.42725" } }) },
+        // Only a section of zero stops the drop: a negative one gives a negative drop.
+        OperationCase { "caduta negative section", it, caduta, with(drop110, { { F::Text5, "-1" } }),
+            with(drop110, { { F::Text5, "-1" }, { F::Text1, "-5" } }) }));
 
 // Rows whose last digit shown depends on the order and grouping of the products and quotients.
 // With the rows above they tell each formula from every other way of computing it from the same
@@ -268,6 +271,19 @@ TEST(Chain, NextOperationReadsTheRoundedText)
     s.Text4 = "100";
     ASSERT_TRUE(caduta(s, numbers));
     EXPECT_EQ(s.Text1, "0,012476370510397");
+}
+
+// Where the settings' minus is U+2212, the keyboard still types '-', and a negative result is
+// written with it: the next command must read it back as it stands.
+TEST(Chain, NegativeResultUnderSettingsWithTheirOwnMinus)
+{
+    const NumberText numbers(RegionalSettings { ",", "\u00A0", "0", "\u2212", "+", "\u00D710^" });
+    CalcState s = state(Monofase, V12, Cosfi06, { { F::Text3, "-10" } });
+    ASSERT_TRUE(ampere(s, numbers));
+    EXPECT_EQ(s.Text2, "-72");
+    s.Text3 = "0";
+    ASSERT_TRUE(corrente(s, numbers));
+    EXPECT_EQ(s.Text3, "-10");
 }
 
 } // namespace

@@ -237,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(LocaleForms, ToNumber,
         ReadCase { "se exponent as written", swedish, "1,5\u00D710^\u221207", 1.5e-7 },
         ReadCase { "se exponent with E", swedish, "1,5E3", 1500.0 },
         ReadCase { "se two minus signs", swedish, "-\u22121", NaN },
+        ReadCase { "se keyboard's minus", swedish, "-2", -2.0 },
+        ReadCase { "ir keyboard's minus", persian, "-\u06F2", -2.0 },
         ReadCase { "il minus with its mark", hebrew, "\u200E-1.5E\u200E-07", -1.5e-7 },
         ReadCase { "mark after an ASCII minus", markAfterSign, "-\u200E5", -5.0 },
         ReadCase { "mark after an ASCII plus in the exponent", markAfterSign, "5e+\u200E1", 50.0 },
@@ -290,7 +292,27 @@ INSTANTIATE_TEST_SUITE_P(OtherSettings, ToNumber,
         ReadCase { "point stays a group where it groups", arabicPointGroup, "2.500", 2500.0 },
         ReadCase { "point misplaced where it groups", arabicPointGroup, "2.5", NaN },
         ReadCase { "fr point is no decimal", french, "2.5", NaN },
-        ReadCase { "no grouping in settings", RegionalSettings { ".", "" }, "1,000", NaN }));
+        ReadCase { "no grouping in settings", RegionalSettings { ".", "" }, "1,000", NaN },
+        // Customised Windows settings may give both signs one character: it is the decimal one.
+        ReadCase { "decimal and group the same", RegionalSettings { ",", "," }, "2,5", 2.5 },
+        ReadCase { "decimal and group the same, two of them", RegionalSettings { ",", "," },
+            "1,000,5", NaN }));
+
+// Past 800 significant digits the reader keeps only whether any later digit is not zero: that is
+// all that tells a text just above or below a tie between two doubles from the tie itself.
+// 1 + 2^-53 lies halfway between 1 and the next double, 1 + 2^-52.
+const std::string halfwayAfterOne = "1,00000000000000011102230246251565404236316680908203125";
+
+INSTANTIATE_TEST_SUITE_P(PastEightHundredDigits, ToNumber,
+    testing::Values(ReadCase { "tie rounds to even", italian, halfwayAfterOne, 1.0 },
+        ReadCase { "tie followed by zeros", italian, halfwayAfterOne + std::string(900, '0'), 1.0 },
+        ReadCase { "a one past the 800th digit above the tie", italian,
+            halfwayAfterOne + std::string(800, '0') + "1", 1.0000000000000002 },
+        ReadCase { "a one far past the 800th digit", italian,
+            halfwayAfterOne + std::string(5000, '0') + "1e0", 1.0000000000000002 },
+        ReadCase { "just below the tie past the 800th digit", italian,
+            "1,00000000000000011102230246251565404236316680908203124" + std::string(800, '9'),
+            1.0 }));
 
 // What is ignored around a number, character by character, written out here apart from the
 // reader's own lists: Unicode's White_Space and the format characters copying brings.
@@ -440,6 +462,11 @@ INSTANTIATE_TEST_SUITE_P(Found, NotANumber,
         StopCase { "it short group before exponent", italian, "1.00e", FoundCharacter { '.', 1 } },
         StopCase { "it second decimal separator", italian, "1,2,3", FoundCharacter { ',', 3 } },
         StopCase { "it trailing sign", italian, "5-", FoundCharacter { '-', 1 } },
+        // Eight bytes from '0' to '?' share the digits' high nibble: each must still be a digit.
+        StopCase { "it colon ending eight bytes", italian, "1234567:", FoundCharacter { ':', 7 } },
+        StopCase { "it time of day", italian, "12:30:45", FoundCharacter { ':', 2 } },
+        StopCase { "it question mark in sixteen bytes", italian, "123456789012345?",
+            FoundCharacter { '?', 15 } },
         StopCase { "it two signs", italian, "+-1", FoundCharacter { '-', 1 } },
         StopCase { "it letter after exponent", italian, "1e5x", FoundCharacter { 'x', 3 } },
         StopCase { "it letter for exponent digits", italian, "1ex", FoundCharacter { 'x', 2 } },
@@ -459,6 +486,9 @@ INSTANTIATE_TEST_SUITE_P(Found, NotANumber,
         StopCase { "eg digits mixed in fraction", egyptian, "1\u066B\u0665",
             FoundCharacter { U'\u0665', 3 } },
         StopCase { "eg digits mixed in integer", egyptian, "\u06612", FoundCharacter { '2', 2 } },
+        // U+066A, the Arabic percent sign, is the code point after the ten Arabic-Indic digits.
+        StopCase { "eg percent after a digit", egyptian, "\u0665\u066A",
+            FoundCharacter { U'\u066A', 2 } },
         StopCase {
             "ccp cut digit", chakma, "\U00011137\xF0\x91\x84", FoundCharacter { U'\uFFFD', 4 } }));
 

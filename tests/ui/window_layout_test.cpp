@@ -30,6 +30,7 @@ private slots:
     void drawing();
     void stacking();
     void captionsFit();
+    void optionCaptionsStandCloseToTheirCircles();
     void labelsStayClearOfOtherControls();
 };
 
@@ -248,6 +249,16 @@ void WindowLayoutTest::drawing()
     QCOMPARE(pixel(image, 300, 256), magenta);
     QCOMPARE(pixel(image, 300, 257), white);
     QCOMPARE(pixel(image, 0, 8), white); // rounded: the corner itself stays white
+    // The arcs have a radius of 10 pixels along the line's middle, 1 pixel in: the left edge's
+    // outer column is the full magenta from 11 pixels under the outline's top on, not before.
+    const auto firstFullRow = [&](int x, int top) {
+        for (int y = top; y < top + 40; ++y)
+            if (pixel(image, x, y) == magenta)
+                return y - top;
+        return -1;
+    };
+    QCOMPARE(firstFullRow(0, 8), 1 + 10);
+    QCOMPARE(firstFullRow(24, 264), 1 + 10);
     // Shape1(0), 24,264 425x209.
     QCOMPARE(pixel(image, 24, 360), magenta);
     QCOMPARE(pixel(image, 25, 360), magenta);
@@ -353,6 +364,33 @@ void WindowLayoutTest::captionsFit()
 
 // A label lies beneath the controls around it (the power field's under its Clear button): its
 // text, wrapped at its width in the window's own font, must end before any of them begins.
+// The options keep a spacing of their own between circle and caption, narrower than the style's,
+// which the longest captions need: the blank columns between the two, read off each option.
+void WindowLayoutTest::optionCaptionsStandCloseToTheirCircles()
+{
+    ui::MainWindow window(calc::RegionalSettings::italian());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+        // Checked, the circle is drawn whole; an unchecked one fades into the white at its edge.
+        option->setChecked(true);
+        const QImage image = option->grab().toImage();
+        QList<bool> inked;
+        for (int x = 0; x < image.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < image.height() && !ink; ++y)
+                ink = qGray(image.pixel(x, y)) < 200;
+            inked << ink;
+        }
+        const qsizetype circleEnd = inked.indexOf(false, inked.indexOf(true));
+        const qsizetype caption = inked.indexOf(true, circleEnd);
+        QVERIFY2(circleEnd > 0 && caption > circleEnd, qPrintable(option->objectName()));
+        // 3 pixels of spacing less the glyphs' side bearings; the style's own 6 leave 6 blank.
+        QVERIFY2(caption - circleEnd <= 4,
+            qPrintable(QString("%1: %2 blank columns").arg(option->objectName()).arg(caption - circleEnd)));
+    }
+}
+
 void WindowLayoutTest::labelsStayClearOfOtherControls()
 {
     const auto window = support::openWindow(calc::RegionalSettings::italian());

@@ -35,6 +35,8 @@ private slots:
     void wholeTextLeavesTheViewWithTheFocus_data();
     void wholeTextLeavesTheViewWithTheFocus();
     void editsAsAPlainField();
+    void bubbleStandsUnderItsFieldInsideTheWindow_data();
+    void bubbleStandsUnderItsFieldInsideTheWindow();
     void dropResultKeepsItsExponent();
     void resultWrittenIntoTheFocusedFieldShowsItsStart_data();
     void resultWrittenIntoTheFocusedFieldShowsItsStart();
@@ -137,19 +139,35 @@ bool wholeTextInView(QWidget& window, QLineEdit* field)
     return holds(drawn, inkOf(field->text(), field->font(), window.palette()));
 }
 
-// The bubbles the window shows, each of which must lie inside the window.
+// The bubbles the window shows; one that stands out of the window is a failure of the test.
 QList<ui::TextBubble*> shownBubbles(QWidget& window)
 {
     QList<ui::TextBubble*> shown;
     for (ui::TextBubble* bubble : window.findChildren<ui::TextBubble*>()) {
         if (bubble->isVisible()) {
-            if (!window.rect().contains(bubble->geometry()))
-                qWarning("a bubble stands out of the window");
-            else
-                shown << bubble;
+            shown << bubble;
+            if (!window.rect().contains(bubble->geometry())) {
+                QTest::qFail("a bubble stands out of the window", __FILE__, __LINE__);
+                return {};
+            }
         }
     }
     return shown;
+}
+
+// The leftmost column of `area` of the window's drawing that holds a dark pixel of a glyph: a
+// column dark over a whole line's height is the caret, which no digit is.
+int firstGlyphColumn(QWidget& window, const QRect& area, int lineHeight)
+{
+    const QImage drawn = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    for (int x = 0; x < drawn.width(); ++x) {
+        int dark = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            dark += qGray(drawn.pixel(x, y)) < 128 ? 1 : 0;
+        if (dark > 0 && dark < lineHeight - 2)
+            return area.left() + x;
+    }
+    return -1;
 }
 
 using Reach = std::function<void(QWidget&, QLineEdit*)>;
@@ -406,6 +424,57 @@ void WindowLongTextTest::editsAsAPlainField()
     QVERIFY2(box->hasSelectedText(), "the drag selected nothing: the test proves nothing");
     QCOMPARE(box->text(), "2,40847784200385E-057");
     QVERIFY(wholeTextInView(*window, box));
+}
+
+// The bubble stands just under its field, its digits right under the field's, and within the
+// window however long the text: a pasted text of thousands of digits wraps and moves up.
+void WindowLongTextTest::bubbleStandsUnderItsFieldInsideTheWindow_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("under");
+    QTest::addColumn<bool>("oneLine"); // its digits then under the field's
+
+    QTest::newRow("Text1: the drop") << "Text1" << "3,98550724637681E-08" << true << true;
+    QTest::newRow("Text3: the current") << "Text3" << "2,40847784200385E-05" << true << true;
+    QTest::newRow("Text1: 404 digits pasted wrap under it")
+        << "Text1" << QString(404, '7') << true << false;
+    QTest::newRow("Text1: 6000 digits pasted, taller than the window")
+        << "Text1" << QString(6000, '7') << false << false;
+}
+
+void WindowLongTextTest::bubbleStandsUnderItsFieldInsideTheWindow()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, under);
+    QFETCH(bool, oneLine);
+
+    const auto window = support::openWindow(calc::RegionalSettings::italian());
+    auto* box = control<QLineEdit>(*window, field);
+    support::pasteOver(box, text);
+    box->home(false);
+    QCoreApplication::processEvents();
+    const QList<ui::TextBubble*> bubbles = shownBubbles(*window);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(bubbles.size(), 1);
+    const QRect bubble = bubbles.front()->geometry();
+    const QRect at(box->mapTo(window.get(), QPoint(0, 0)), box->size());
+    QVERIFY(window->rect().contains(bubble));
+    if (!under) {
+        QVERIFY2(bubble.top() < at.top(), "a bubble that does not fit under its field goes up");
+        return;
+    }
+    QCOMPARE(bubble.top(), at.bottom() + 1);
+    if (!oneLine)
+        return;
+    // The field shows the text's start: its first digit and the bubble's at one column.
+    const int line = box->fontMetrics().height();
+    const int fieldDigit = firstGlyphColumn(*window, at.adjusted(2, 2, -2, -2), line);
+    const int bubbleDigit = firstGlyphColumn(*window, bubble.adjusted(1, 1, -1, -1), line);
+    QVERIFY(fieldDigit >= 0 && bubbleDigit >= 0);
+    QCOMPARE(bubbleDigit, fieldDigit);
 }
 
 // The case as users met it: Trifase, 400 V, 0,5 A over 1 m of 240 mm², "Calcola CDT".

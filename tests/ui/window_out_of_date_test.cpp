@@ -143,6 +143,14 @@ void WindowOutOfDateTest::editsAndSelections_data()
         << power + QStringList { "Command5", "Option10" } << Texts() << Texts { { "Text2", "0" } };
     QTest::newRow("power typed over after Calcola Potenza, then another current")
         << power + QStringList { "Text2=7", "Text3=3" } << Texts() << Texts { { "Text2", "7" } };
+    // A result retyped by the user, the same digits as written, is the user's, not a result.
+    QTest::newRow("current, 400 V, the current typed again digit for digit")
+        << QStringList { "Text2=460", "Option1", "Command6", "Option10", "Text3=", "Text3=2" }
+        << Texts() << Texts { { "Text3", "2" } };
+    // The Clear writes the very "0" that corrente wrote for no power: still no result after it.
+    QTest::newRow("current of 0 W, Cosfi 0,6, its Clear")
+        << QStringList { "Option1", "Command6", "Option9", "Command3" } << Texts()
+        << Texts { { "Text3", "0" } };
     QTest::newRow("drop, its Clear, then 12 V") << QStringList { "Text3=2", "Command2", "Command7",
         "Option14" } << Texts() << Texts { { "Text1", "" } };
 }

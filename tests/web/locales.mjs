@@ -67,6 +67,15 @@ test('numbers Intl.NumberFormat writes in each supported Qt locale read back as 
           }
           const writer = new Intl.NumberFormat(name, { maximumFractionDigits: 3 });
           const ascii = new Intl.NumberFormat('en-US', { maximumFractionDigits: 3, useGrouping: false });
+          // A leading group one group too long is no number the locale writes: 12345.678
+          // under Italian settings is a typing slip, not twelve million.
+          const parts = writer.formatToParts(12345678);
+          const firstGroup = parts.findIndex((part) => part.type === 'group');
+          if (parts.filter((part) => part.type === 'group').length >= 2) {
+            const slip = parts.filter((_, i) => i !== firstGroup).map((part) => part.value).join('');
+            texts += 1;
+            if (currentFrom(local, slip) !== null) wrong.push(`${name}: ${JSON.stringify(slip)} read`);
+          }
           for (const value of values) {
             const text = writer.format(value);
             texts += 1;

@@ -133,7 +133,12 @@ test('a new version served while the page is open: a notice, then «Aggiorna» t
     // The second version differs in its style and in a script.
     appendFileSync(join(second, 'vornalt.css'), ':root { --version: "second"; }\n');
     appendFileSync(join(second, 'view.js'), 'document.documentElement.dataset.version = "second";\n');
-    const secondVersion = stamp(second);
+    stamp(second);
+    // A third, found while the second's notice stands: the same marks, another version.
+    const third = join(work, 'third');
+    cpSync(second, third, { recursive: true });
+    appendFileSync(join(third, 'vornalt.css'), '/* third */\n');
+    const thirdVersion = stamp(third);
     const marks = `[getComputedStyle(document.documentElement).getPropertyValue('--version'),
       document.documentElement.dataset.version ?? '']`;
     const notice = `document.getElementById('update')?.textContent ?? ''`;
@@ -145,6 +150,10 @@ test('a new version served while the page is open: a notice, then «Aggiorna» t
       const page = await context.newPage();
       await page.goto(`${server.origin}/`);
       await page.evaluate('navigator.serviceWorker.ready.then(() => true)');
+      // The first visit installs the worker: that is no new version of a page already there.
+      await waitUntil((source) => page.evaluate(source), ready);
+      await page.evaluate('new Promise((resolve) => setTimeout(resolve, 300))');
+      assert.equal(await page.evaluate(notice), '', 'a notice on the first visit');
       // The page the worker controls, as at any visit after the first; the look for a new
       // version that the browser makes after each navigation is over before one is served.
       const reloaded = server.state.requests.length;
@@ -172,14 +181,38 @@ test('a new version served while the page is open: a notice, then «Aggiorna» t
           notice.querySelector('button').textContent];
       })()`), ['status', 'È disponibile una nuova versione di Vornalt.', 'Aggiorna']);
       assert.deepEqual(await page.evaluate(marks), ['', ''], 'the open page is the first');
+      // Another look finds a third version, which installs in the second's place: still one
+      // notice.
+      await page.evaluate(`navigator.serviceWorker.getRegistration()
+        .then((r) => { window.firstWaiting = r.waiting; })`);
+      server.state.root = third;
+      for (const state of ['hidden', 'visible']) {
+        await page.evaluate(`Object.defineProperty(document, 'visibilityState',
+          { value: '${state}', configurable: true });
+          document.dispatchEvent(new Event('visibilitychange'))`);
+      }
+      await waitUntil((source) => page.evaluate(source), `navigator.serviceWorker.getRegistration()
+        .then((r) => r.waiting !== null && r.waiting !== window.firstWaiting)`);
+      await page.evaluate('new Promise((resolve) => setTimeout(resolve, 300))');
+      assert.equal(await page.evaluate(`document.querySelectorAll('#update, #update-now').length`),
+        2, 'one notice with one button');
+
+      // A second tab of the first version: «Aggiorna» in the first reloads the first alone.
+      const other = await context.newPage();
+      await other.goto(`${server.origin}/`);
+      await waitUntil((source) => other.evaluate(source), ready);
+      await other.evaluate('window.keptOpen = true');
 
       await Promise.all([page.waitForEvent('load'), page.click('#update-now')]);
       await waitUntil((source) => page.evaluate(source), ready);
       assert.deepEqual(await page.evaluate(marks), ['"second"', 'second']);
       assert.equal(await page.evaluate(notice), '');
-      await waitForActive(context, secondVersion);
-      assert.deepEqual(await page.evaluate(cached), [[`vornalt-${secondVersion}`, sizes(second)]]);
+      await waitForActive(context, thirdVersion);
+      assert.deepEqual(await page.evaluate(cached), [[`vornalt-${thirdVersion}`, sizes(third)]]);
       assert.equal(await computeCurrent(page), '2');
+      await other.evaluate('new Promise((resolve) => setTimeout(resolve, 300))');
+      assert.equal(await other.evaluate('window.keptOpen === true'), true,
+        'the other tab was reloaded');
       await context.close();
     } finally {
       await browser.close();

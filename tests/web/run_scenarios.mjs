@@ -121,13 +121,15 @@ const seen = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(re
     // A text drawn over a field that is not in its place, or that does not fit.
     misdrawn: [1, 2, 3, 4, 5].filter((n) => drawn(n) && (rounded(overlay(n)) !== rounded(field(n))
       || overlay(n).scrollWidth > overlay(n).clientWidth)).map((n) => 'Text' + n),
-    // A bubble shown for no focused field, not with its whole text, or out of the window.
+    // A bubble shown for no focused field, not with its whole text, or not 2 pixels clear of
+    // the window's edges, as the desktop's keeps.
     strayBubbles: [...document.querySelectorAll('.bubble:not([hidden])')].filter((b) => {
       const form = document.getElementById('Form1').getBoundingClientRect();
       const r = b.getBoundingClientRect();
+      const clear = 2;
       return b.dataset.field !== focused?.id || b.textContent !== focused.value
-        || r.left < form.left || r.top < form.top || r.right > form.right
-        || r.bottom > form.bottom;
+        || r.left < form.left + clear || r.top < form.top + clear
+        || r.right > form.right - clear || r.bottom > form.bottom - clear;
     }).map((b) => b.dataset.field),
     checked: [...document.querySelectorAll('input[type=radio]:checked')].map((o) => o.id),
     focus: focused ? focused.id : '',
@@ -301,6 +303,38 @@ describe(`${engineName}: layout`, () => {
     })()`);
     assert.deepEqual(found, rectangles);
   });
+
+  // The field moved down a pixel at a time, its wrapped bubble goes under it while it fits 2
+  // pixels clear of the drawing's bottom, then over it, never nearer to an edge.
+  test('desktop: a wrapped bubble stays 2 pixels clear of the drawing wherever its field is',
+    async () => {
+      const tab = await tabFor('it-IT');
+      await tab.open(`${server.origin}/`, viewport('desktop'));
+      await run(tab, ['paste', 'Text1', '7'.repeat(404)]);
+      const found = await tab.evaluate(`(async () => {
+        const field = document.getElementById('Text1');
+        const form = document.getElementById('Form1').getBoundingClientRect();
+        const top = field.offsetTop;
+        const near = [];
+        const sides = new Set();
+        for (let down = 0; down <= 180; down += 1) {
+          field.style.top = (top + down) + 'px';
+          field.dispatchEvent(new Event('input', { bubbles: true }));
+          await new Promise((resolve) => requestAnimationFrame(resolve));
+          const bubble = document.querySelector('.bubble:not([hidden])');
+          if (!bubble) { near.push(down + ': none'); continue; }
+          const r = bubble.getBoundingClientRect();
+          const f = field.getBoundingClientRect();
+          sides.add(r.top >= f.bottom ? 'under' : 'over');
+          // To the pixel: offsetHeight, by which the page places it, rounds the bubble's height.
+          if (Math.round(r.top) < form.top + 2 || Math.round(r.bottom) > form.bottom - 2) {
+            near.push(down + ': ' + Math.round(r.top - form.top) + '-' + Math.round(r.bottom - form.top));
+          }
+        }
+        return { near, sides: [...sides] };
+      })()`);
+      assert.deepEqual(found, { near: [], sides: ['under', 'over'] });
+    });
 
   test('desktop: each caption on as many lines as in the window', async () => {
     const tab = await tabFor('it-IT');
@@ -707,6 +741,26 @@ describe(`${engineName}: start`, () => {
       document.getElementById('failure-close').dispatchEvent(repeat);
       return { kept: repeat.defaultPrevented, open: document.getElementById('failure').open }; })()`),
     { kept: true, open: true });
+  });
+
+  // An engine may skip autofocus (a page opened in the background, or one that already has the
+  // user's focus): the start code puts it on Calcola Potenza itself.
+  test('a page whose autofocus the engine skips starts on Calcola Potenza', async () => {
+    const tab = await tabFor('it-IT');
+    const { origin } = await host({ '/': { body: page.replaceAll(' autofocus', '') } });
+    await tab.open(`${origin}/`, viewport('desktop'));
+    assert.equal(await tab.evaluate('document.activeElement?.id'), 'Command1');
+  });
+
+  // A leading group one digit too long is a slip of the keyboard: refused, never read grouped.
+  test('12345.678 under Italian settings is refused, not read as twelve million', async () => {
+    const tab = await tabFor('it-IT');
+    const { origin } = await host({});
+    await tab.open(`${origin}/`, viewport('desktop'));
+    for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['type', 'Text2',
+      '12345.678'], ['click', 'Option1'], ['click', 'Command6']])) await run(tab, step);
+    assert.deepEqual(await tab.evaluate(`[document.getElementById('Text3').value,
+      document.getElementById('failure').open]`), ['0', true]);
   });
 
   test('a language that Intl refuses ("C") gives Italian settings', async () => {

@@ -94,6 +94,18 @@ export const scenarios = [
       ['type', 'Text5', '240'], ['click', 'Command2'], ['click', 'Text1']],
     texts: { Text1: '3,98550724637681E-08' }, focus: 'Text1', inView: ['Text1'],
   },
+  // A pasted text of hundreds of digits wraps in its bubble, which stays clear of the drawing's
+  // edges: under the drop field, or over it where the rest of the drawing has no room.
+  {
+    name: 'it: 404 digits pasted into the drop wrap under it, inside the drawing',
+    locale: 'it-IT', width: 'desktop', steps: [['paste', 'Text1', '7'.repeat(404)]],
+    texts: { Text1: '7'.repeat(404) }, focus: 'Text1',
+  },
+  {
+    name: 'it: 1024 digits, the most a field takes, pasted into the drop wrap over it',
+    locale: 'it-IT', width: 'desktop', steps: [['paste', 'Text1', '7'.repeat(1024)]],
+    texts: { Text1: '7'.repeat(1024) }, focus: 'Text1',
+  },
   {
     name: 'it: a long power being typed stays whole in view, beside its green field',
     locale: 'it-IT', width: 'desktop', steps: [['type', 'Text2', '1234567,891234567']],
