@@ -197,6 +197,12 @@ inline constexpr Colour messageBackdrop { 0, 0, 0, 51 };
 /// on a field's white, 5.0 : 1 on the power field's light green.
 inline constexpr Colour outOfDateText { 102, 102, 102 };
 
+/// The ring around the control with the focus: a line `focusRingWidth` pixels wide, in a navy
+/// that stands out at least 3 : 1 from everything it covers, the magenta outlines (5.1 : 1) and
+/// the grey edges (6.0 : 1 on the darkest) among them.
+inline constexpr Colour focusRing { 0, 0, 128 };
+inline constexpr int focusRingWidth = 2;
+
 namespace detail {
 
 template <std::size_t size> constexpr bool eachRoleOnce(const std::array<RoleColour, size>& roles)

@@ -86,13 +86,31 @@ std::string commandToolTip(Command command, const calc::NumberText& numbers)
     return {};
 }
 
+// What the length counts under each system: the drop is computed over the conductor it falls
+// on, once (k = 1) in Monofase, where that conductor runs out and back.
+std::string_view lengthUnder(calc::SystemKind kind)
+{
+    switch (kind) {
+    case calc::SystemKind::Monofase:
+        return "l'intera lunghezza del conduttore, andata e ritorno (il doppio del percorso della "
+               "linea)";
+    case calc::SystemKind::Trifase: return "la lunghezza della linea";
+    }
+    return {};
+}
+
+std::string lengthRule()
+{
+    using calc::SystemKind;
+    return join({ "Lunghezza in metri del conduttore su cui cade la tensione:\nin ",
+        captionOf(SystemKind::Monofase), " ", lengthUnder(SystemKind::Monofase), ";\nin ",
+        captionOf(SystemKind::Trifase), " ", lengthUnder(SystemKind::Trifase), "." });
+}
+
 std::string fieldToolTip(calc::Field field)
 {
     switch (field) {
-    case calc::Field::Text4:
-        return join({ "Lunghezza della linea in metri, contata una volta sola.\nIn ",
-            captionOf(calc::SystemKind::Monofase),
-            " (k = 1) inserire l'intera lunghezza del conduttore, andata e ritorno." });
+    case calc::Field::Text4: return lengthRule();
     case calc::Field::Text1:
     case calc::Field::Text2:
     case calc::Field::Text3:
@@ -133,8 +151,30 @@ std::string_view accessibleName(const Control& control)
 
 std::string accessibleDescription(const Control& control)
 {
-    const CommandButton* entry = commandOf(control);
-    return entry ? whatClears(entry->command) : std::string();
+    if (const CommandButton* entry = commandOf(control))
+        return whatClears(entry->command);
+    const FieldBox* box = fieldOf(control);
+    return box && box->textBox == &control ? fieldToolTip(box->field) : std::string();
+}
+
+std::string_view unitOf(calc::Field field)
+{
+    switch (field) {
+    case calc::Field::Text1: return "%";
+    case calc::Field::Text2: return "W";
+    case calc::Field::Text3: return "A";
+    case calc::Field::Text4: return "m";
+    case calc::Field::Text5: return "mm²";
+    }
+    return {};
+}
+
+std::string systemNote(calc::Field field, calc::SystemKind kind)
+{
+    // The line's own length, what anyone would type, needs no word.
+    if (field != calc::Field::Text4 || kind != calc::SystemKind::Monofase)
+        return {};
+    return join({ "In ", captionOf(kind), ": ", lengthUnder(kind), "." });
 }
 
 std::string outOfDateDescription(calc::Operation operation)

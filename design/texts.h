@@ -23,8 +23,19 @@ std::string toolTip(const Control& control, const calc::NumberText& numbers);
 std::string_view accessibleName(const Control& control);
 
 /// What assistive technology reads after the name: for each "Clear" the field it resets
-/// ("Riporta a 0 Potenza Watt" for Command5); empty for the other controls.
+/// ("Riporta a 0 Potenza Watt" for Command5); for the length field what length it takes under
+/// each system, as its tooltip says; empty for the other controls.
 std::string accessibleDescription(const Control& control);
+
+/// The unit a field counts in, written beside it where there is room: "W" for Text2, "mm²"
+/// for Text5.
+std::string_view unitOf(calc::Field field);
+
+/// What a field takes under one system where it is not what a user would type by default, said
+/// beside the field while that system is chosen; empty otherwise. For Text4 under Monofase "In
+/// Monofase: l'intera lunghezza del conduttore, andata e ritorno (il doppio del percorso della
+/// linea).".
+std::string systemNote(calc::Field field, calc::SystemKind kind);
 
 /// What a result field says while its result is out of date, as its tooltip and its accessible
 /// description: the button that wrote it, to press again. For corrente "Calcolato con dati

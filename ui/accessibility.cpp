@@ -1,5 +1,7 @@
 #include "ui/accessibility.h"
 
+#include "ui/announcer.h"
+#include "ui/focus_ring.h"
 #include "ui/main_window.h"
 #include "ui/outline.h"
 #include "ui/text_bubble.h"
@@ -11,8 +13,8 @@ namespace ui {
 namespace {
 
 // Qt reports a plain QWidget, even a top-level one, in the client role, which AT-SPI names a
-// filler. Its children are the window's own, but for the outlines and the fields' bubbles: the
-// fields themselves give the bubbles' texts.
+// filler. Its children are the window's own, but for the outlines, the fields' bubbles and the
+// focus ring: the fields themselves give the bubbles' texts.
 class WindowAccessible : public QAccessibleWidget
 {
 public:
@@ -43,14 +45,15 @@ private:
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
             if (child && !child->isWindow() && !qobject_cast<Outline*>(child)
-                && !qobject_cast<TextBubble*>(child))
+                && !qobject_cast<TextBubble*>(child) && !qobject_cast<FocusRing*>(child))
                 shown.push_back(child);
         }
         return shown;
     }
 };
 
-// Reached only by asking for an outline or a bubble itself: it says it is not there to be seen.
+// Reached only by asking for an outline, a bubble or the focus ring itself: it says it is not there
+// to be seen.
 class UnseenAccessible : public QAccessibleWidget
 {
 public:
@@ -67,13 +70,27 @@ public:
     }
 };
 
+// Orca speaks a notification's name when it shows, and nothing of a text that changes away
+// from the focus.
+class NotificationAccessible : public QAccessibleWidget
+{
+public:
+    explicit NotificationAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+    {
+    }
+};
+
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
     if (className == QLatin1String(MainWindow::staticMetaObject.className()))
         return new WindowAccessible(static_cast<QWidget*>(object));
     if (className == QLatin1String(Outline::staticMetaObject.className())
-        || className == QLatin1String(TextBubble::staticMetaObject.className()))
+        || className == QLatin1String(TextBubble::staticMetaObject.className())
+        || className == QLatin1String(FocusRing::staticMetaObject.className()))
         return new UnseenAccessible(static_cast<QWidget*>(object));
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new NotificationAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 

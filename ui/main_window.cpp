@@ -6,11 +6,14 @@
 #include "design/failure_message.h"
 #include "design/texts.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/artwork.h"
 #include "ui/build_controls.h"
+#include "ui/focus_ring.h"
 #include "ui/look.h"
 #include "ui/out_of_date.h"
 #include "ui/utf8.h"
+#include "ui/window_frame.h"
 #include "ui/window_style.h"
 
 #include <QApplication>
@@ -44,6 +47,7 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromUtf8(design::windowTitle));
     setWindowIcon(vornaltIcon());
+    keepFixedFrame(this);
     setFixedSize(
         design::toPixels(design::clientArea.width), design::toPixels(design::clientArea.height));
 
@@ -99,6 +103,8 @@ MainWindow::MainWindow(calc::RegionalSettings settings, QWidget* parent)
 
     showState();
     m_controls.button(design::Command::Ampere)->setFocus(); // Command1, first in the tab order
+    new FocusRing(this);
+    m_announcer = new Announcer(this);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -152,6 +158,7 @@ void MainWindow::clearCurrent()
     calc::clearCurrent(m_state);
     m_origins.replaced(calc::Field::Text3);
     showState();
+    announce(calc::Field::Text3);
 }
 
 void MainWindow::clearPower()
@@ -159,6 +166,7 @@ void MainWindow::clearPower()
     calc::clearPower(m_state);
     m_origins.replaced(calc::Field::Text2);
     showState();
+    announce(calc::Field::Text2);
 }
 
 void MainWindow::clearVoltageDrop()
@@ -166,6 +174,7 @@ void MainWindow::clearVoltageDrop()
     calc::clearVoltageDrop(m_state);
     m_origins.replaced(calc::Field::Text1);
     showState();
+    announce(calc::Field::Text1);
 }
 
 void MainWindow::finish(calc::Operation operation)
@@ -174,7 +183,9 @@ void MainWindow::finish(calc::Operation operation)
     m_origins.ran(operation, m_state, result);
     // Shown also after a failure: corrente has emptied Text1 before it stopped.
     showState();
-    if (!result)
+    if (result)
+        announce(calc::resultField(operation));
+    else
         report(result.error());
 }
 
@@ -208,6 +219,11 @@ void MainWindow::showOrigins()
             outOfDate ? says : fromUtf8(design::toolTip(textBox, m_numbers)),
             outOfDate ? says : fromUtf8(design::accessibleDescription(textBox)));
     }
+}
+
+void MainWindow::announce(calc::Field field)
+{
+    m_announcer->announce(fieldAnnouncement(field, QString::fromStdString(m_state.text(field))));
 }
 
 void MainWindow::report(const calc::CalcError& error)

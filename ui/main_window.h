@@ -12,6 +12,8 @@
 
 namespace ui {
 
+class Announcer;
+
 /// The calculator's window ("Form1"): a view of one CalcState that runs the commands of its
 /// buttons on it and reports their failures.
 class MainWindow : public QWidget
@@ -44,12 +46,15 @@ private:
     void finish(calc::Operation operation);
     void showState();
     void showOrigins();
+    /// Has screen readers say the field and the text a command left in it.
+    void announce(calc::Field field);
     void report(const calc::CalcError& error);
 
     calc::CalcState m_state;
     calc::ResultOrigins m_origins;
     calc::NumberText m_numbers;
     Form1Controls m_controls;
+    Announcer* m_announcer = nullptr;
 };
 
 } // namespace ui

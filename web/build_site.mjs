@@ -1,8 +1,9 @@
 // Puts the site together in one folder: the generated page and geometry, the scripts, styles,
 // manifest, module and pictures, the icons rendered from the project's SVG, and a service worker
-// that knows this version's files and is named after their contents.
-//     node web/build_site.mjs OUT --html index.html --css geometry.css --wasm vornalt.wasm \
-//         --font vornalt-sans.woff2
+// that knows this version's files and is named after the release and their contents. The release
+// shows as the banner's title (its tooltip).
+//     node web/build_site.mjs OUT --release 1.0.0 --html index.html --css geometry.css \
+//         --wasm vornalt.wasm --font vornalt-sans.woff2
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -44,15 +45,20 @@ function render(svgFile, size, pngFile) {
 }
 
 /**
- * Writes the site into `out`, emptied first, and returns its version.
+ * Writes the site of `release` into `out`, emptied first, and returns its version.
  * @param {string} out
+ * @param {string} release
  * @param {{ html: string, css: string, wasm: string, font: string }} inputs
  */
-export function buildSite(out, inputs) {
+export function buildSite(out, release, inputs) {
   rmSync(out, { recursive: true, force: true });
   mkdirSync(out, { recursive: true });
   for (const file of pageFiles) copyFileSync(join(web, file), join(out, file));
-  copyFileSync(inputs.html, join(out, 'index.html'));
+  const banner = 'src="banner.svg" alt=""';
+  const page = readFileSync(inputs.html, 'utf8');
+  if (!page.includes(banner)) throw new Error(`${inputs.html} has no banner`);
+  writeFileSync(join(out, 'index.html'),
+    page.replace(banner, `${banner} title="Vornalt ${release.replace(/[&"<]/g, '')}"`));
   copyFileSync(inputs.css, join(out, 'geometry.css'));
   copyFileSync(inputs.wasm, join(out, 'vornalt.wasm'));
   copyFileSync(inputs.font, join(out, 'vornalt-sans.woff2'));
@@ -64,7 +70,18 @@ export function buildSite(out, inputs) {
   writeFileSync(maskable, withMargin(readFileSync(join(images, 'vornalt.svg'), 'utf8')));
   render(maskable, 512, join(out, 'icon-maskable-512.png'));
   rmSync(maskable);
-  return stamp(out);
+  return stamp(out, release);
+}
+
+/**
+ * The release whose worker is in `out`: the first part of its version.
+ * @param {string} out
+ */
+function releaseOf(out) {
+  const found = /^const version = "([^"]+)-[0-9a-f]{16}";$/m
+    .exec(readFileSync(join(out, 'sw.js'), 'utf8'));
+  if (!found) throw new Error(`${out}/sw.js names no release`);
+  return found[1];
 }
 
 /**
@@ -81,20 +98,21 @@ function offlineFiles(out, files) {
 }
 
 /**
- * Writes the service worker for the files now in `out`, its version a digest of the worker's
- * own source and of the files' names and contents, so that any change of any of them makes a new
- * version. Returns the version. The fallback face is not kept for use with no network: the page
- * asks for it only where the machine has no face with the window's metrics, and a first visit
- * stays small.
+ * Writes the service worker for the files now in `out`, its version the release and a digest of
+ * the worker's own source and of the files' names and contents, so that any change of any of
+ * them makes a new version. Returns the version. The fallback face is not kept for use with no
+ * network: the page asks for it only where the machine has no face with the window's metrics,
+ * and a first visit stays small.
  * @param {string} out
+ * @param {string} [release] the release, by default that of the worker already in `out`
  */
-export function stamp(out) {
+export function stamp(out, release = releaseOf(out)) {
   const files = readdirSync(out).filter((file) => file !== 'sw.js').sort();
   const kept = files.filter((file) => !file.endsWith('.woff2'));
   const template = readFileSync(join(web, 'sw.js'), 'utf8');
   const digest = createHash('sha256').update(template);
   for (const file of files) digest.update(`${file}\0`).update(readFileSync(join(out, file)));
-  const version = digest.digest('hex').slice(0, 16);
+  const version = `${release}-${digest.digest('hex').slice(0, 16)}`;
   const worker = template
     .replace("'VERSION'", JSON.stringify(version))
     .replace("['FILES']", JSON.stringify(offlineFiles(out, kept)));
@@ -105,13 +123,14 @@ export function stamp(out) {
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const { values, positionals } = parseArgs({
     allowPositionals: true,
-    options: { html: { type: 'string' }, css: { type: 'string' }, wasm: { type: 'string' },
-      font: { type: 'string' } },
+    options: { release: { type: 'string' }, html: { type: 'string' }, css: { type: 'string' },
+      wasm: { type: 'string' }, font: { type: 'string' } },
   });
-  const { html, css, wasm, font } = values;
-  if (positionals.length !== 1 || !html || !css || !wasm || !font) {
-    console.error('usage: build_site.mjs OUT --html FILE --css FILE --wasm FILE --font FILE');
+  const { release, html, css, wasm, font } = values;
+  if (positionals.length !== 1 || !release || !html || !css || !wasm || !font) {
+    console.error('usage: build_site.mjs OUT --release VERSION --html FILE --css FILE '
+      + '--wasm FILE --font FILE');
     process.exit(2);
   }
-  console.log(`site version ${buildSite(positionals[0], { html, css, wasm, font })}`);
+  console.log(`site version ${buildSite(positionals[0], release, { html, css, wasm, font })}`);
 }

@@ -28,7 +28,11 @@ function run(command) {
   view.showTexts((field) => ready.text(field));
   showOutOfDate(ready);
   if (failure) view.showFailure(failure);
-  else view.announce(command);
+  else {
+    view.announce(command);
+    view.announceOutOfDate();
+    view.showsResult(command);
+  }
 }
 
 // The buttons are seen before the module has arrived: a tap then is kept, and runs once it has;
@@ -38,6 +42,8 @@ const tapped = [];
 try {
   // Before any tap, so that a held Enter's auto-repeats click nothing while the module loads.
   view.closesFailure();
+  view.selectsOnTap();
+  view.entersNextStep();
   for (const command of view.commands) {
     view.button(command).addEventListener('click', () => {
       if (core) run(command);
@@ -58,6 +64,7 @@ try {
     document.addEventListener(type, () => {
       handOver(loaded);
       showOutOfDate(loaded);
+      if (type === 'change') view.announceOutOfDate();
     });
   }
   if (document.activeElement === document.body) view.button(1).focus();

@@ -4,6 +4,7 @@
 // JSON for the page's tests, each to standard output.
 
 #include "calc/calc_state.h"
+#include "calc/result_origin.h"
 #include "calc/utf8.h"
 #include "design/bindings.h"
 #include "design/controls.h"
@@ -171,23 +172,72 @@ std::string inBothOrders(const std::vector<Ordered>& items)
     return html;
 }
 
+// Where the keyboard's action key takes the focus from a field in the task layout: to the next
+// thing the work needs, a field or the command that uses it, which it does not press; nowhere
+// from the drop, the last result.
+const Control* nextStep(calc::Field field)
+{
+    using calc::Field;
+    using design::Command;
+    switch (field) {
+    case Field::Text2: return design::commandButton(Command::Corrente).button;
+    case Field::Text3: return design::fieldBox(Field::Text4).textBox;
+    case Field::Text4: return design::fieldBox(Field::Text5).textBox;
+    case Field::Text5: return design::commandButton(Command::Caduta).button;
+    case Field::Text1: return nullptr;
+    }
+    return nullptr;
+}
+
+bool holdsResult(calc::Field field)
+{
+    using calc::Operation;
+    return std::ranges::any_of(
+        std::array { Operation::Corrente, Operation::Ampere, Operation::Caduta },
+        [&](Operation operation) { return calc::resultField(operation) == field; });
+}
+
+// What the task layout says under a field whose meaning depends on the system: a line for each
+// system that needs one, marked with its option, shown while that option is chosen (noteCss).
+std::string systemNotes(calc::Field field, const std::string& name)
+{
+    std::string notes;
+    for (const auto& option : design::systemGroup.options) {
+        const std::string note = design::systemNote(field, option.choice);
+        if (!note.empty())
+            notes += R"(<p class="system-note" data-of=")" + name + R"(" data-when=")"
+                + std::string(option.control->name) + "\">" + escaped(note) + "</p>\n";
+    }
+    return notes;
+}
+
 // At most 1024 characters, so that any text, four bytes a character at most in UTF-8, fits the
 // core's exchange buffer of 4096 bytes. After it, hidden from screen readers, what the field
-// shows while it has no focus and its text does not fit.
+// shows while it has no focus and its text does not fit; then what the task layout says under
+// it: what it takes under the system chosen, and for a result why it is out of date (which the
+// field's own description already says to a screen reader).
 Ordered textBox(calc::Field field)
 {
     const design::FieldBox& box = design::fieldBox(field);
     const Control& control = *box.textBox;
     const std::string name(control.name);
-    return { control.tabIndex,
-        { "<label for=\"" + name + "\" id=\"" + std::string(box.label->name) + "\">"
-                + escaped(box.label->caption) + "</label>\n",
-            R"(<input type="text" id=")" + name + "\" value=\"" + escaped(control.caption)
-                + "\" maxlength=\"1024\" inputmode=\"decimal\" autocomplete=\"off\" "
-                  "autocapitalize=\"off\" spellcheck=\"false\" enterkeyhint=\"done\""
-                + titleOf(control) + ">\n",
-            "<span id=\"" + name
-                + "-elided\" class=\"elided\" aria-hidden=\"true\" hidden></span>\n" } };
+    const Control* next = nextStep(field);
+    std::vector<std::string> nodes { "<label for=\"" + name + "\" id=\""
+            + std::string(box.label->name) + "\" data-unit=\"" + escaped(design::unitOf(field))
+            + "\">" + escaped(box.label->caption) + "</label>\n",
+        R"(<input type="text" id=")" + name + "\" value=\"" + escaped(control.caption)
+            + "\" maxlength=\"1024\" inputmode=\"decimal\" autocomplete=\"off\" "
+              "autocapitalize=\"off\" spellcheck=\"false\" "
+            + (next ? R"(enterkeyhint="next" data-next=")" + std::string(next->name) + "\""
+                    : std::string("enterkeyhint=\"done\""))
+            + titleOf(control) + ">\n",
+        "<span id=\"" + name + "-elided\" class=\"elided\" aria-hidden=\"true\" hidden></span>\n" };
+    if (std::string notes = systemNotes(field, name); !notes.empty())
+        nodes.push_back(std::move(notes));
+    if (holdsResult(field))
+        nodes.push_back(R"(<p class="out-of-date-note" data-of=")" + name
+            + "\" aria-hidden=\"true\" hidden></p>\n");
+    return { control.tabIndex, std::move(nodes) };
 }
 
 Ordered button(design::Command command)
@@ -413,9 +463,24 @@ std::string geometryCss()
     return css;
 }
 
+// Of the lines said for each system, the one of the system chosen.
+std::string noteCss()
+{
+    std::string css;
+    for (const auto& option : design::systemGroup.options) {
+        const std::string name(option.control->name);
+        css += R"(#Form1:not(:has([id=")";
+        css += name;
+        css += R"("]:checked)) [data-when=")";
+        css += name;
+        css += "\"] { display: none; }\n";
+    }
+    return css;
+}
+
 void writeCss()
 {
-    std::fputs((lookCss() + geometryCss()).c_str(), stdout);
+    std::fputs((lookCss() + geometryCss() + noteCss()).c_str(), stdout);
 }
 
 std::string jsonString(std::string_view text)

@@ -1,6 +1,7 @@
 // Keeps one version of the site for use with no network: every file the page needs offline (not
 // the icons the browser fetches when it installs the app, nor the fallback face), fetched
-// together when this worker installs, under a cache named after the version. Each is
+// together when this worker installs, under a cache named after the version (the release, then
+// a digest of the files). Each is
 // revalidated with the host, so that no file of an older version kept by the HTTP cache gets in,
 // and none that the page has just loaded is downloaded again. The build puts the version and
 // the list of files in place of the two lines below.

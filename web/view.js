@@ -158,9 +158,16 @@ export function showTexts(textOf) {
 /** @type {Map<number, string | null>} */
 const ownTitles = new Map();
 
+// What each result out of date says now, and what was last announced of it, in which line.
+/** @type {Map<HTMLInputElement, string>} */
+const outOfDateSays = new Map();
+/** @type {Map<HTMLInputElement, { says: string, line: HTMLElement }>} */
+const outOfDateTold = new Map();
+
 /**
  * Shows each field's result current, or out of date: its text kept, in grey, with what
- * `saysOf` gives ('' for a current result or none) as its tooltip and accessible description.
+ * `saysOf` gives ('' for a current result or none) as its tooltip and accessible description,
+ * and in the task layout as a line under the field.
  * @param {(field: number) => string} saysOf
  */
 export function showOutOfDate(saysOf) {
@@ -169,6 +176,13 @@ export function showOutOfDate(saysOf) {
     const says = saysOf(field);
     box.classList.toggle('out-of-date', says !== '');
     elided(field).classList.toggle('out-of-date', says !== '');
+    if (says) outOfDateSays.set(box, says);
+    else outOfDateSays.delete(box);
+    const note = noteOf(box, 'out-of-date-note');
+    if (note) {
+      if (note.textContent !== says) note.textContent = says;
+      note.hidden = says === '';
+    }
     if (says) {
       if (!ownTitles.has(field)) ownTitles.set(field, box.getAttribute('title'));
       // Written only when it changes: this runs at every keystroke, and each change of a
@@ -336,4 +350,112 @@ export function offerUpdate(update) {
     update();
   });
   notice.append(text, button);
+}
+
+// What the task layout adds for a finger and a phone's keyboard. The window's drawing keeps the
+// browser's own behaviour.
+
+const inTaskLayout = () => document.documentElement.dataset.layout !== 'drawing';
+
+/**
+ * The line of that class that the page writes under a field, if any.
+ * @param {HTMLElement} box
+ * @param {string} className
+ */
+const noteOf = (box, className) => /** @type {HTMLElement | null} */ (
+  document.querySelector(`.${className}[data-of="${box.id}"]`));
+
+/** @param {EventTarget | null} target */
+const isField = (target) => target instanceof HTMLInputElement && target.type === 'text';
+
+/**
+ * In the task layout, a tap or click that brings the focus into a field selects its whole text,
+ * so that what is typed replaces it: a thumb rarely lands on the text's end, and a digit put
+ * after "1" turns a cross-section of 4 into 14. A tap in a field that has the focus already
+ * places the caret, as the browser does.
+ */
+export function selectsOnTap() {
+  /** @type {HTMLInputElement | null} */
+  let entered = null;
+  document.addEventListener('pointerdown', (event) => {
+    const box = event.target;
+    entered = isField(box) && document.activeElement !== box && inTaskLayout()
+      ? /** @type {HTMLInputElement} */ (box) : null;
+  }, { capture: true });
+  document.addEventListener('pointercancel', () => { entered = null; }, { capture: true });
+  // The click comes after the browser has placed the caret where the tap was; a part of the
+  // text selected by a drag stays selected.
+  document.addEventListener('click', (event) => {
+    if (entered && event.target === entered && document.activeElement === entered
+      && entered.selectionStart === entered.selectionEnd) {
+      entered.select();
+    }
+    entered = null;
+  }, { capture: true });
+}
+
+/**
+ * In the task layout, the keyboard's action key (Enter) in a field moves the focus to the next
+ * step of the work that the page names in the field's data-next, a field with its text selected
+ * or a command, which it does not press; from a field with no next step it closes the keyboard.
+ */
+export function entersNextStep() {
+  // From a press that moved the focus to that key's release, its auto-repeats would press the
+  // button the focus has moved to.
+  let moved = false;
+  window.addEventListener('keydown', (event) => {
+    if (moved && event.key === 'Enter' && event.repeat) event.preventDefault();
+  }, { capture: true });
+  window.addEventListener('keyup', (event) => {
+    if (event.key === 'Enter') moved = false;
+  }, { capture: true });
+  document.addEventListener('keydown', (event) => {
+    const box = event.target;
+    if (event.key !== 'Enter' || event.isComposing || !isField(box) || !inTaskLayout()) return;
+    const from = /** @type {HTMLInputElement} */ (box);
+    // Also keeps the key from pressing the button it moves to.
+    event.preventDefault();
+    moved = true;
+    const next = from.dataset.next ? document.getElementById(from.dataset.next) : null;
+    if (!next) {
+      from.blur();
+      return;
+    }
+    next.focus();
+    if (next instanceof HTMLInputElement) next.select();
+  });
+}
+
+/**
+ * Brings the field that a command has just written into view where it is not, as under a
+ * phone's browser bars it may be below the screen's edge.
+ * @param {number} command
+ */
+export function showsResult(command) {
+  const field = writes.get(command);
+  if (field !== undefined) textBox(field).scrollIntoView({ block: 'nearest', inline: 'nearest' });
+}
+
+/**
+ * Tells a screen reader, politely and once, of each result that has gone out of date since it
+ * was last told, in the task layout, where the line under the field says it to the eye. Called
+ * after a command and when a field's change is committed, not at every keystroke. A result
+ * current again takes its line out of the live region.
+ */
+export function announceOutOfDate() {
+  for (const [box, told] of outOfDateTold) {
+    if (outOfDateSays.get(box) !== told.says) {
+      told.line.remove();
+      outOfDateTold.delete(box);
+    }
+  }
+  if (!inTaskLayout()) return;
+  for (const [box, says] of outOfDateSays) {
+    if (outOfDateTold.has(box)) continue;
+    const line = document.createElement('span');
+    line.textContent = `${box.labels?.[0]?.textContent ?? ''}: ${says}`;
+    // After the result a command has just announced, if any.
+    element('announcer').append(line);
+    outOfDateTold.set(box, { says, line });
+  }
 }

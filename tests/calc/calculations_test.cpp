@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Operation,
         OperationCase { "caduta three-phase en", en, caduta, dropEn,
             with(dropEn, { { F::Text1, "1.42725" } }) },
         // Only a section of zero stops the drop: a negative one gives a negative drop.
-        OperationCase { "caduta negative section", it, caduta, with(drop110, { { F::Text5, "-1" } }),
+        OperationCase { "caduta negative section", it, caduta,
+            with(drop110, { { F::Text5, "-1" } }),
             with(drop110, { { F::Text5, "-1" }, { F::Text1, "-5" } }) }));
 
 // Rows whose last digit shown depends on the order and grouping of the products and quotients.

@@ -54,8 +54,9 @@ TEST(LimbBound, LargestInputsStayWithinTheCapacity)
 
     // Every binary exponent, from the least subnormal to the largest double.
     for (int biased = 0; biased < 2047; ++biased) {
-        for (const std::uint64_t fraction : { std::uint64_t { 1 }, (std::uint64_t { 1 } << 52) - 1 }) {
-            const double value
+        for (const std::uint64_t fraction :
+            { std::uint64_t { 1 }, (std::uint64_t { 1 } << 52) - 1 }) {
+            const auto value
                 = std::bit_cast<double>((static_cast<std::uint64_t>(biased) << 52) | fraction);
             const calc::DecimalDigits rounded = calc::roundToFifteenDigits(value);
             EXPECT_GE(rounded.digits, 100'000'000'000'000U) << value;

@@ -487,8 +487,8 @@ INSTANTIATE_TEST_SUITE_P(Found, NotANumber,
             FoundCharacter { U'\u0665', 3 } },
         StopCase { "eg digits mixed in integer", egyptian, "\u06612", FoundCharacter { '2', 2 } },
         // U+066A, the Arabic percent sign, is the code point after the ten Arabic-Indic digits.
-        StopCase { "eg percent after a digit", egyptian, "\u0665\u066A",
-            FoundCharacter { U'\u066A', 2 } },
+        StopCase {
+            "eg percent after a digit", egyptian, "\u0665\u066A", FoundCharacter { U'\u066A', 2 } },
         StopCase {
             "ccp cut digit", chakma, "\U00011137\xF0\x91\x84", FoundCharacter { U'\uFFFD', 4 } }));
 

@@ -65,6 +65,24 @@ TEST(Description, GivesAccessibleNamesAndDescriptions)
     EXPECT_EQ(design::accessibleDescription(command5), "Riporta a 0 Potenza Watt");
     EXPECT_EQ(design::accessibleDescription(*design::find("Command1")), "");
     EXPECT_EQ(design::accessibleDescription(text2), "");
+    // The length field's description is its tooltip: the rule for the length typed.
+    const auto& text4 = *design::find("Text4");
+    EXPECT_EQ(design::accessibleDescription(text4),
+        design::toolTip(text4, calc::NumberText(calc::RegionalSettings::italian())));
+}
+
+// The length beside its field under Monofase, where the drop counts the conductor once: out and
+// back. The line's own length needs no word, and no other field depends on the system.
+TEST(Description, SaysWhatLengthEachSystemTakes)
+{
+    using calc::Field;
+    using calc::SystemKind;
+    EXPECT_EQ(design::systemNote(Field::Text4, SystemKind::Monofase),
+        "In Monofase: l'intera lunghezza del conduttore, andata e ritorno (il doppio del "
+        "percorso della linea).");
+    EXPECT_EQ(design::systemNote(Field::Text4, SystemKind::Trifase), "");
+    for (const Field field : { Field::Text1, Field::Text2, Field::Text3, Field::Text5 })
+        EXPECT_EQ(design::systemNote(field, SystemKind::Monofase), "");
 }
 
 // An out-of-date result names the button that wrote it, to be pressed again.

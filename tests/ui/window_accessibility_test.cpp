@@ -74,7 +74,8 @@ void WindowAccessibilityTest::treeHoldsNoOutline()
             }
             const QString name = child->object()->objectName();
             reached.insert(child->object());
-            if (child->object()->inherits("ui::Outline"))
+            if (child->object()->inherits("ui::Outline")
+                || child->object()->inherits("ui::FocusRing"))
                 faults << name + " is in the tree";
             if (child->role() == QAccessible::Client && child->text(QAccessible::Name).isEmpty())
                 faults << name + " is an unnamed filler";
@@ -94,7 +95,8 @@ void WindowAccessibilityTest::treeHoldsNoOutline()
         if (!widget->inherits("ui::Outline") && !reached.contains(widget))
             unreached << widget->objectName();
     QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(", ")));
-    QCOMPARE(reached.size(), controls.all.size() - 3);
+    // Beside the controls, the notification that speaks the results.
+    QCOMPARE(reached.size(), controls.all.size() - 3 + 1);
 }
 
 // Asked for directly, as a hit test may, an outline reports itself invisible.

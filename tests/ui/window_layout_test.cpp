@@ -36,6 +36,13 @@ private slots:
 
 namespace {
 
+// What the length field's tooltip and description say it takes: the whole conductor, out and
+// back, where the drop counts the length once.
+const QString lengthRule
+    = "Lunghezza in metri del conduttore su cui cade la tensione:\nin Monofase l'intera "
+      "lunghezza del conduttore, andata e ritorno (il doppio del percorso della linea);\nin "
+      "Trifase la lunghezza della linea.";
+
 // Twips to pixels at 96 dpi, to the nearest.
 int px(int twips)
 {
@@ -138,8 +145,11 @@ void WindowLayoutTest::noOtherControls()
 {
     ui::MainWindow window(calc::RegionalSettings::italian());
     QStringList named;
+    // The focus ring and the screen readers' announcer are the window's, drawn over or beside
+    // the design's controls.
     for (QWidget* widget : window.findChildren<QWidget*>())
-        if (!widget->objectName().startsWith("qt_"))
+        if (!widget->objectName().startsWith("qt_") && !widget->inherits("ui::FocusRing")
+            && !widget->inherits("ui::Announcer"))
             named << widget->objectName();
     QCOMPARE(named.size(), 36);
     named.removeDuplicates();
@@ -174,10 +184,11 @@ void WindowLayoutTest::window()
         QCOMPARE(control<QLineEdit>(window, name)->accessibleName(), label);
 
     // The three Clear buttons are told apart by the field each resets, aloud as in their
-    // tooltips.
-    for (const auto& [name, resets] : { std::pair { "Command3", "Riporta a 0 Corrente Ampere" },
-             std::pair { "Command5", "Riporta a 0 Potenza Watt" },
-             std::pair { "Command7", "Svuota CDT percentuale" } }) {
+    // tooltips; the length field says what length it takes.
+    for (const auto& [name, resets] :
+        { std::pair<const char*, QString> { "Command3", "Riporta a 0 Corrente Ampere" },
+            { "Command5", "Riporta a 0 Potenza Watt" }, { "Command7", "Svuota CDT percentuale" },
+            { "Text4", lengthRule } }) {
         auto* clear = control<QWidget>(window, name);
         QCOMPARE(
             QAccessible::queryAccessibleInterface(clear)->text(QAccessible::Description), resets);
@@ -193,9 +204,7 @@ void WindowLayoutTest::toolTips_data()
 
     const auto toolTips = [](const QString& point) {
         const QString k = "k = 1" + point + "73 per Trifase, k = 1 per Monofase";
-        const QString length = "Lunghezza della linea in metri, contata una volta sola.\nIn "
-                               "Monofase (k = 1) inserire l'intera lunghezza del conduttore, "
-                               "andata e ritorno.";
+        const QString length = lengthRule;
         return ToolTips {
             { "Command1", "Potenza Watt = Tensione × Corrente Ampere × Cosfi × k\n" + k },
             { "Command6", "Corrente Ampere = Potenza Watt ÷ (Tensione × k × Cosfi)\n" + k },
@@ -387,7 +396,9 @@ void WindowLayoutTest::optionCaptionsStandCloseToTheirCircles()
         QVERIFY2(circleEnd > 0 && caption > circleEnd, qPrintable(option->objectName()));
         // 3 pixels of spacing less the glyphs' side bearings; the style's own 6 leave 6 blank.
         QVERIFY2(caption - circleEnd <= 4,
-            qPrintable(QString("%1: %2 blank columns").arg(option->objectName()).arg(caption - circleEnd)));
+            qPrintable(QString("%1: %2 blank columns")
+                           .arg(option->objectName())
+                           .arg(caption - circleEnd)));
     }
 }
 

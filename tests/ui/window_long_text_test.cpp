@@ -435,8 +435,10 @@ void WindowLongTextTest::bubbleStandsUnderItsFieldInsideTheWindow_data()
     QTest::addColumn<bool>("under");
     QTest::addColumn<bool>("oneLine"); // its digits then under the field's
 
-    QTest::newRow("Text1: the drop") << "Text1" << "3,98550724637681E-08" << true << true;
-    QTest::newRow("Text3: the current") << "Text3" << "2,40847784200385E-05" << true << true;
+    QTest::newRow("Text1: the drop") << "Text1"
+                                     << "3,98550724637681E-08" << true << true;
+    QTest::newRow("Text3: the current") << "Text3"
+                                        << "2,40847784200385E-05" << true << true;
     QTest::newRow("Text1: 404 digits pasted wrap under it")
         << "Text1" << QString(404, '7') << true << false;
     QTest::newRow("Text1: 6000 digits pasted, taller than the window")

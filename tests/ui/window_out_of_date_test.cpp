@@ -148,9 +148,8 @@ void WindowOutOfDateTest::editsAndSelections_data()
         << QStringList { "Text2=460", "Option1", "Command6", "Option10", "Text3=", "Text3=2" }
         << Texts() << Texts { { "Text3", "2" } };
     // The Clear writes the very "0" that corrente wrote for no power: still no result after it.
-    QTest::newRow("current of 0 W, Cosfi 0,6, its Clear")
-        << QStringList { "Option1", "Command6", "Option9", "Command3" } << Texts()
-        << Texts { { "Text3", "0" } };
+    QTest::newRow("current of 0 W, Cosfi 0,6, its Clear") << QStringList { "Option1", "Command6",
+        "Option9", "Command3" } << Texts() << Texts { { "Text3", "0" } };
     QTest::newRow("drop, its Clear, then 12 V") << QStringList { "Text3=2", "Command2", "Command7",
         "Option14" } << Texts() << Texts { { "Text1", "" } };
 }

@@ -20,6 +20,8 @@ import { ready, waitUntil } from './wait.mjs';
  *   => Promise<void>} open loads the url at that viewport size and waits until the page is
  *   ready, or until the expression `until` holds
  * @property {(id: string) => Promise<void>} click
+ * @property {(id: string) => Promise<void>} tap touches the control once, a few pixels inside
+ *   its right end, as a thumb aiming after a field's text does; with a touch screen only
  * @property {(text: string) => Promise<void>} type types at the focus
  * @property {(key: Keys) => Promise<void>} press
  * @property {(key: Keys) => Promise<void>} hold presses the key, holds it down for a few of
@@ -59,9 +61,10 @@ import { ready, waitUntil } from './wait.mjs';
  *   evaluate: (source: string) => Promise<any>, screenshot: () => Promise<Uint8Array>,
  *   on: (event: any, listener: (value: any) => void) => unknown }} page
  * @param {(size: { width: number, height: number }) => Promise<void>} resize
+ * @param {(x: number, y: number) => Promise<void>} touch a tap at that point of the viewport
  * @returns {Tab}
  */
-function pageTab(page, resize) {
+function pageTab(page, resize, touch) {
   /** @type {string[]} */
   const problems = [];
   page.on('pageerror', (error) => problems.push(String(error)));
@@ -78,6 +81,14 @@ function pageTab(page, resize) {
     },
     resize,
     click: (id) => page.click(`#${id}`),
+    // At the point of the viewport where the control is now, without scrolling it into view.
+    async tap(id) {
+      const { x, y } = await page.evaluate(`(() => {
+        const r = document.getElementById(${JSON.stringify(id)}).getBoundingClientRect();
+        return { x: r.right - 6, y: (r.top + r.bottom) / 2 };
+      })()`);
+      await touch(x, y);
+    },
     type: (text) => page.keyboard.type(text),
     press: (key) => page.keyboard.press(key),
     // Both drivers mark a press of a key already down as an auto-repeat.
@@ -124,7 +135,8 @@ async function chromiumEngine() {
       }
       contexts.push(context);
       const page = context.pages()[0] ?? await context.newPage();
-      return pageTab(page, (size) => page.setViewportSize(size));
+      return pageTab(page, (size) => page.setViewportSize(size),
+        (x, y) => page.touchscreen.tap(x, y));
     },
     async quit() {
       for (const context of contexts) await context.close();
@@ -158,6 +170,8 @@ async function firefoxEngine() {
         // A coarse pointer that cannot hover, as a touch screen's.
         prefs['ui.primaryPointerCapabilities'] = 1;
         prefs['ui.allPointerCapabilities'] = 1;
+        // Touch events, which a desktop build leaves off, for the taps of the tests.
+        prefs['dom.w3c_touch_events.enabled'] = 1;
       }
       if (settings.dark) {
         prefs['ui.systemUsesDarkTheme'] = 1;
@@ -179,7 +193,15 @@ async function firefoxEngine() {
       });
       browsers.push(browser);
       const page = await browser.newPage();
-      return pageTab(page, (size) => page.setViewport(size));
+      // A touch of the pointer actions, without the altitude angle that puppeteer's own tap
+      // gives and that Firefox's driver refuses, through the frame's BiDi context (puppeteer's
+      // own, not in its types; the version is pinned).
+      const touch = (/** @type {number} */ x, /** @type {number} */ y) => /** @type {any} */ (
+        page.mainFrame()).browsingContext.performActions([{ type: 'pointer', id: 'finger',
+          parameters: { pointerType: 'touch' }, actions: [
+            { type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
+            { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }] }]);
+      return pageTab(page, (size) => page.setViewport(size), touch);
     },
     async quit() {
       for (const browser of browsers) await browser.close();
@@ -289,6 +311,7 @@ async function webkitEngine() {
         },
         resize: fit,
         click: async (id) => (await session.findElement(By.id(id))).click(),
+        tap: () => Promise.reject(new Error('WebKitGTK under Xvfb has no touch screen')),
         type: (text) => session.actions().sendKeys(text).perform(),
         press: (key) => session.actions().sendKeys(webkitKeys[key]).perform(),
         // WebKitWebDriver sends a key already down once only: the key is held on the X server

@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 import { captionLines, windowLines } from './captions.mjs';
 import { cannot, startEngine } from './engines.mjs';
 import { crop, holds, ink, readPng } from './png.mjs';
-import { scenarios } from './scenarios.mjs';
+import { scenarios, start } from './scenarios.mjs';
 import { serve } from './server.mjs';
 import { ready, waitUntil } from './wait.mjs';
 
@@ -304,6 +304,17 @@ describe(`${engineName}: layout`, () => {
     assert.deepEqual(found, rectangles);
   });
 
+  // The window's rounded outlines draw arcs of 10 pixels along their 2-pixel line's middle: a
+  // border's radius is its outer edge's, 11 pixels; the power factors' outline is square.
+  test('desktop: the outlines\' corners are the window\'s', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, viewport('desktop'));
+    assert.deepEqual(await tab.evaluate(`['Shape1(1)', 'Shape1(0)', 'Shape3'].map((id) => {
+      const style = getComputedStyle(document.getElementById(id));
+      return [style.borderTopLeftRadius, style.borderBottomRightRadius, style.borderTopWidth];
+    })`), [['11px', '11px', '2px'], ['11px', '11px', '2px'], ['0px', '0px', '2px']]);
+  });
+
   // The field moved down a pixel at a time, its wrapped bubble goes under it while it fits 2
   // pixels clear of the drawing's bottom, then over it, never nearer to an edge.
   test('desktop: a wrapped bubble stays 2 pixels clear of the drawing wherever its field is',
@@ -458,6 +469,167 @@ describe(`${engineName}: layout`, () => {
     })`);
     assert.deepEqual({ ...found, label: found.label >= 20 }, { layout: 'task', overlapping: [],
       label: true });
+  });
+});
+
+describe(`${engineName}: the task layout under a finger and a phone's keyboard`, () => {
+  const touch = { touch: true };
+  const phone = { width: 360, height: 640 };
+  // The focus on a button, so that the next tap into a field is a first one.
+  /** @type {import('./scenarios.mjs').Step} */
+  const away = ['focus', 'Command1'];
+
+  /** @type {[string, import('./scenarios.mjs').Step[], string, string][]} */
+  const taps = [
+    ['the cross-section\'s initial 1', [], 'Text5', '4'],
+    ['a length typed before', [['type', 'Text4', '25']], 'Text4', '30'],
+    ['the power\'s 0 after its Clear', [['type', 'Text2', '7'], ['click', 'Command5']], 'Text2',
+      '4600'],
+  ];
+  for (const [name, before, field, typed] of taps) {
+    test(`a tap at the end of ${name}, then digits, replace it; a second tap places the caret`,
+      { skip: cannot(engineName, touch) }, async () => {
+        const tab = await tabFor('it-IT', touch);
+        await tab.open(`${server.origin}/`, phone);
+        for (const step of [...before, away]) await run(tab, step);
+        await tab.tap(field);
+        await tab.type(typed);
+        const value = `document.getElementById(${JSON.stringify(field)}).value`;
+        assert.equal(await tab.evaluate(value), typed);
+        await tab.tap(field);
+        await tab.type('0');
+        assert.equal(await tab.evaluate(value), `${typed}0`);
+      });
+  }
+
+  // A click in the middle of the field, after its text: only the task layout selects it.
+  for (const [size, replaced] of /** @type {const} */ ([['phone', true], ['desktop', false]])) {
+    test(`${size}: a click into the cross-section ${replaced ? 'selects its text' : 'places the caret'}`,
+      async () => {
+        const tab = await tabFor('it-IT');
+        await tab.open(`${server.origin}/`, viewport(size));
+        await tab.click('Text5');
+        await tab.type('4');
+        assert.equal(await tab.evaluate(`document.getElementById('Text5').value`),
+          replaced ? '4' : '14');
+      });
+  }
+
+  // WebKitGTK, with no touch screen, clicks at its narrowest width with these heights.
+  const touches = !cannot(engineName, touch);
+  for (const size of [{ width: 360, height: 560 }, { width: 320, height: 568 }]) {
+    test(`${size.width} × ${size.height}: the drop ${touches ? 'tapped' : 'clicked'} for is `
+      + 'brought into view', async () => {
+        const tab = await tabFor('it-IT', touches ? touch : {});
+        await tab.open(`${server.origin}/`, size);
+        for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([
+          ['type', 'Text3', '20'], ['type', 'Text4', '25'], ['type', 'Text5', '2,5'], away])) {
+          await run(tab, step);
+        }
+        const seenOf = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
+          .then(() => { const r = document.getElementById('Text1').getBoundingClientRect();
+            return { top: r.top, bottom: r.bottom, height: innerHeight,
+              text: document.getElementById('Text1').value }; })`;
+        const before = await tab.evaluate(seenOf);
+        assert.ok(before.bottom > before.height, 'the drop is below the screen before the command');
+        await (touches ? tab.tap('Command2') : tab.click('Command2'));
+        const after = await tab.evaluate(seenOf);
+        assert.equal(after.text, '3,3095652173913');
+        assert.ok(after.top >= 0 && after.bottom <= after.height,
+          `the drop from ${after.top} to ${after.bottom} of ${after.height}`);
+      });
+  }
+
+  test('the keyboard\'s action key goes to the next step of the work and runs nothing',
+    async () => {
+      const tab = await tabFor('it-IT');
+      await tab.open(`${server.origin}/`, viewport('phone'));
+      for (const [from, to] of [['Text2', 'Command6'], ['Text3', 'Text4'], ['Text4', 'Text5'],
+        ['Text5', 'Command2']]) {
+        await run(tab, ['focus', from]);
+        await run(tab, ['press', 'Enter']);
+        const state = await tab.evaluate(seen);
+        assert.deepEqual([state.focus, state.selected], [to, to.startsWith('Text') ? '1' : ''],
+          `Enter in ${from}`);
+        assert.equal(await tab.evaluate(`document.getElementById(${JSON.stringify(from)})
+          .getAttribute('enterkeyhint')`), 'next');
+        assert.deepEqual([state.texts, state.dialog], [start, null], `Enter in ${from}`);
+      }
+    });
+
+  test('the action key held in the cross-section goes to Calcola CDT and presses nothing',
+    async () => {
+      const tab = await tabFor('it-IT');
+      await tab.open(`${server.origin}/`, viewport('phone'));
+      for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['focus', 'Text5'],
+        ['hold', 'Enter']])) await run(tab, step);
+      const state = await tab.evaluate(seen);
+      assert.deepEqual([state.focus, state.texts, state.dialog], ['Command2', start, null]);
+    });
+
+  test('under the length the system chosen says what length to type', async () => {
+    const tab = await tabFor('it-IT');
+    // The lines shown under the length.
+    const note = `[...document.querySelectorAll('.system-note[data-of="Text4"]')]
+      .filter((note) => note.getClientRects().length).map((note) => note.innerText.trim())
+      .join(' ') || null`;
+    await tab.open(`${server.origin}/`, viewport('phone'));
+    assert.equal(await tab.evaluate(note), null, 'Trifase');
+    await run(tab, ['click', 'Option1']);
+    assert.match(await tab.evaluate(note), /^In Monofase: .*andata e ritorno/);
+    await run(tab, ['click', 'Option2']);
+    assert.equal(await tab.evaluate(note), null, 'Trifase again');
+    await tab.open(`${server.origin}/`, viewport('desktop'));
+    await run(tab, ['click', 'Option1']);
+    assert.equal(await tab.evaluate(note), null, 'the drawing shows the window\'s controls only');
+  });
+
+  test('each field shows its unit in the task layout, none in the drawing', async () => {
+    const tab = await tabFor('it-IT');
+    const units = `[1, 2, 3, 4, 5].map((n) => {
+      const label = document.getElementById('Text' + n).labels[0];
+      const content = getComputedStyle(label, '::after').content;
+      // Without its alternative text, which keeps the unit out of the field's name; Firefox
+      // gives the attribute's name, Chromium its value.
+      return content === 'none' || content === 'normal' ? null : content.split(' / ')[0]
+        .replace('attr(data-unit)', JSON.stringify(label.dataset.unit));
+    })`;
+    await tab.open(`${server.origin}/`, viewport('phone'));
+    assert.deepEqual(await tab.evaluate(units), ['"%"', '"W"', '"A"', '"m"', '"mm²"']);
+    await tab.open(`${server.origin}/`, viewport('desktop'));
+    assert.deepEqual(await tab.evaluate(units), [null, null, null, null, null]);
+  });
+
+  test('a result out of date says why under it until it is current again, and a screen reader '
+    + 'is told once, not at each keystroke', async () => {
+    const tab = await tabFor('it-IT');
+    await tab.open(`${server.origin}/`, viewport('phone'));
+    // The lines added to the live region since the last look.
+    await tab.evaluate(`(() => { window.told = [];
+      new MutationObserver((records) => { for (const r of records) {
+        for (const node of r.addedNodes) window.told.push(node.textContent);
+      } }).observe(document.getElementById('announcer'), { childList: true }); })()`);
+    const current = `new Promise((resolve) => setTimeout(resolve)).then(() => {
+      const field = document.getElementById('Text3');
+      const note = document.querySelector('.out-of-date-note[data-of="Text3"]');
+      const says = field.getAttribute('aria-description');
+      const told = window.told.filter((line) => line === 'Corrente Ampere: ' + says).length;
+      window.told = [];
+      return { says, shown: note.getClientRects().length ? note.textContent : null, told };
+    })`;
+    for (const step of /** @type {import('./scenarios.mjs').Step[]} */ ([['type', 'Text2', '460'],
+      ['click', 'Command6'], ['click', 'Option10']])) await run(tab, step);
+    const stale = await tab.evaluate(current);
+    assert.match(stale.says, /«Calcola Corrente»/);
+    assert.deepEqual(stale, { says: stale.says, shown: stale.says, told: 1 });
+    await run(tab, ['click', 'Option11']);
+    assert.deepEqual(await tab.evaluate(current), { says: null, shown: null, told: 0 });
+    // Typed over, the power makes the current out of date at its first digit; it is said once
+    // the field is left.
+    await run(tab, ['type', 'Text2', '920']);
+    assert.deepEqual(await tab.evaluate(current), { says: stale.says, shown: stale.says, told: 0 });
+    await run(tab, ['press', 'Tab']);
+    assert.deepEqual(await tab.evaluate(current), { says: stale.says, shown: stale.says, told: 1 });
   });
 });
 

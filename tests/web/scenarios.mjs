@@ -35,7 +35,8 @@
  *   button its tooltip and description name; the other results current
  */
 
-const start = { Text1: '', Text2: '0', Text3: '0', Text4: '1', Text5: '1' };
+/** The fields' texts at start. */
+export const start = { Text1: '', Text2: '0', Text3: '0', Text4: '1', Text5: '1' };
 
 // Monofase, 230 V, 460 W: a current of 2 A, and its drop over 25 m of 2,5 mmq.
 /** @type {Step[]} */
@@ -316,6 +317,19 @@ export const scenarios = [
     steps: [['type', 'Text2', '460'], ['click', 'Command6'], ['type', 'Text3', '5'],
       ['click', 'Option10']],
     stale: {},
+  },
+  {
+    name: 'it: the current retyped digit for digit after 400 V holds no result',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', '460'], ['click', 'Option1'], ['click', 'Command6'],
+      ['click', 'Option10'], ['type', 'Text3', ''], ['type', 'Text3', '2']],
+    texts: { Text3: '2' }, stale: {},
+  },
+  {
+    name: 'it: the Clear of a current of 0 writes the same 0 and ends the result',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['click', 'Command6'], ['click', 'Option9'], ['click', 'Command3']],
+    texts: { Text3: '0' }, stale: {},
   },
   {
     name: 'it: Calcola Corrente again for the new power makes it current',

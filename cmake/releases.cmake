@@ -1,0 +1,70 @@
+# The releases, from packaging/debian/changelog: its entries, newest first, are the one list of
+# versions and their days. The latest must be this project()'s version, so that the package, the
+# AppStream metainfo and the manual pages cannot name another one or another day.
+#
+# Sets VORNALT_RELEASE_DATE (the latest entry's day, YYYY-MM-DD), VORNALT_PACKAGE_REVISION (its
+# Debian revision) and VORNALT_RELEASES_XML (every release as AppStream <release> elements).
+
+set(changelog ${PROJECT_SOURCE_DIR}/packaging/debian/changelog)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+file(STRINGS ${changelog} changelogLines ENCODING UTF-8)
+
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+set(releaseVersions)
+set(releaseDates)
+set(entryVersion "")
+foreach(line IN LISTS changelogLines)
+    if(line MATCHES "^vornalt \\(([^)]+)\\) ")
+        if(entryVersion)
+            message(FATAL_ERROR "${changelog}: the entry of ${entryVersion} has no signature line")
+        endif()
+        set(entryVersion ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^ -- .*  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+        if(NOT entryVersion)
+            message(FATAL_ERROR "${changelog}: a signature line with no entry above it: ${line}")
+        endif()
+        set(day ${CMAKE_MATCH_1})
+        list(FIND months ${CMAKE_MATCH_2} month)
+        if(month LESS 0)
+            message(FATAL_ERROR "${changelog}: no such month in \"${line}\"")
+        endif()
+        math(EXPR month "${month} + 1")
+        string(LENGTH "${day}" dayDigits)
+        if(dayDigits EQUAL 1)
+            set(day 0${day})
+        endif()
+        if(month LESS 10)
+            set(month 0${month})
+        endif()
+        list(APPEND releaseVersions ${entryVersion})
+        list(APPEND releaseDates ${CMAKE_MATCH_3}-${month}-${day})
+        set(entryVersion "")
+    endif()
+endforeach()
+
+list(LENGTH releaseVersions releaseCount)
+if(releaseCount EQUAL 0)
+    message(FATAL_ERROR "${changelog} has no complete entry")
+endif()
+list(GET releaseVersions 0 latest)
+# A Debian version is the upstream version, then a hyphen and the package's revision.
+string(REGEX REPLACE "-[^-]*$" "" latestUpstream ${latest})
+string(REGEX MATCH "[^-]*$" VORNALT_PACKAGE_REVISION ${latest})
+if(NOT latestUpstream STREQUAL PROJECT_VERSION)
+    message(FATAL_ERROR "Version ${PROJECT_VERSION} has no entry in packaging/debian/changelog, "
+        "whose latest is ${latest}: add an entry for ${PROJECT_VERSION}-1 at its top, with the "
+        "day of the release")
+endif()
+list(GET releaseDates 0 VORNALT_RELEASE_DATE)
+
+set(VORNALT_RELEASES_XML "")
+math(EXPR lastRelease "${releaseCount} - 1")
+foreach(index RANGE ${lastRelease})
+    list(GET releaseVersions ${index} version)
+    list(GET releaseDates ${index} date)
+    string(REGEX REPLACE "-[^-]*$" "" version ${version})
+    if(index GREATER 0)
+        string(APPEND VORNALT_RELEASES_XML "\n    ")
+    endif()
+    string(APPEND VORNALT_RELEASES_XML "<release version=\"${version}\" date=\"${date}\"/>")
+endforeach()
