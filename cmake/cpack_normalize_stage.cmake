@@ -14,3 +14,9 @@ endif()
 execute_process(COMMAND chmod -R u=rwX,go=rX ${stage} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND find ${stage} -exec touch -h -d @${CPACK_VORNALT_SOURCE_DATE_EPOCH} {} +
     COMMAND_ERROR_IS_FATAL ANY)
+# The installer's side picture is one more file makensis packs (for its welcome and finish
+# pages), with its time: the build's, from outside the stage.
+if(CPACK_VORNALT_SIDE_BITMAP)
+    execute_process(COMMAND touch -d @${CPACK_VORNALT_SOURCE_DATE_EPOCH} ${CPACK_VORNALT_SIDE_BITMAP}
+        COMMAND_ERROR_IS_FATAL ANY)
+endif()
