@@ -46,6 +46,29 @@ constexpr auto valueOptions = std::to_array<std::string_view>({
 #endif
 });
 
+// The toolkit's options that stand alone, without their leading "-", also taken with "--".
+constexpr auto flagOptions = std::to_array<std::string_view>({
+    "reverse",
+    "testability",
+    "widgetcount",
+    // Taken and ignored, from older versions of the toolkit.
+    "qdevel",
+    "qdebug",
+#ifndef _WIN32
+    // The X11 platform's: whether a popup may grab the mouse and keyboard.
+    "nograb",
+    "dograb",
+#endif
+});
+
+// The toolkit's options that also take their value after "=" in the same argument
+// ("-style=Fusion").
+constexpr auto joinedValueOptions = std::to_array<std::string_view>({
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
+});
+
 // An option's name without its leading dashes, empty when `argument` is not an option.
 std::string_view optionName(std::string_view argument)
 {
@@ -60,6 +83,27 @@ bool takesValue(std::string_view argument)
 {
     const std::string_view name = optionName(argument);
     return !name.empty() && std::ranges::find(valueOptions, name) != valueOptions.end();
+}
+
+// Whether the toolkit takes `argument` whole, as a flag or with its value after "=".
+bool isToolkitOptionAlone(std::string_view argument)
+{
+    const std::string_view name = optionName(argument);
+    if (name.empty())
+        return false;
+    if (std::ranges::find(flagOptions, name) != flagOptions.end())
+        return true;
+    const std::size_t equals = name.find('=');
+    return equals != std::string_view::npos
+        && std::ranges::find(joinedValueOptions, name.substr(0, equals))
+        != joinedValueOptions.end();
+}
+
+std::string refusal(std::string_view argument)
+{
+    const std::string what
+        = argument.starts_with('-') ? "opzione non riconosciuta" : "argomento non previsto";
+    return "vornalt: " + what + " «" + std::string(argument) + "»\n" + std::string(seeHelp);
 }
 
 #ifndef _WIN32
@@ -112,14 +156,22 @@ std::optional<std::string> printedAnswer(std::span<char* const> arguments)
     return std::nullopt;
 }
 
+std::optional<std::string> unknownArgumentError(std::span<char* const> arguments)
+{
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (takesValue(arguments[i]))
+            ++i;
+        else if (!isToolkitOptionAlone(arguments[i]))
+            return refusal(arguments[i]);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> leftoverError(std::span<char* const> arguments)
 {
     if (arguments.size() < 2)
         return std::nullopt;
-    const std::string_view first = arguments[1];
-    const std::string what
-        = first.starts_with('-') ? "opzione non riconosciuta" : "argomento non previsto";
-    return "vornalt: " + what + " «" + std::string(first) + "»\n" + std::string(seeHelp);
+    return refusal(arguments[1]);
 }
 
 std::optional<std::string> missingValueError(std::span<char* const> arguments)

@@ -16,6 +16,13 @@ std::optional<std::string> printedAnswer(std::span<char* const> arguments);
 /// dell'opzione «-style»", then where to find the options; nothing when each has its value.
 std::optional<std::string> missingValueError(std::span<char* const> arguments);
 
+/// The message for the first argument that is neither one of the toolkit's options (with its
+/// value, "-style Fusion", "-style=Fusion", "-reverse", on Linux "-display :0" and "-nograb")
+/// nor answered by printedAnswer: for "--nome" it reads "vornalt: opzione non riconosciuta
+/// «--nome»", for "conti.txt" "vornalt: argomento non previsto «conti.txt»", then where to find
+/// the options; nothing when every argument is known. It needs no display.
+std::optional<std::string> unknownArgumentError(std::span<char* const> arguments);
+
 /// The message for a start where no screen can be reached, as from an ssh session or a launcher
 /// that passes no display on: no platform needing none is named (-platform or QT_QPA_PLATFORM,
 /// "offscreen" for example), and neither DISPLAY, -display nor WAYLAND_DISPLAY names a display.
@@ -24,10 +31,10 @@ std::optional<std::string> missingValueError(std::span<char* const> arguments);
 std::optional<std::string> noScreenError(
     std::span<char* const> arguments, const char* (*environment)(const char*));
 
-/// The message for what is left of `arguments` once the toolkit has taken its own options
-/// (-style, -platform and the like) out of them: for "--nome" it reads "vornalt: opzione non
-/// riconosciuta «--nome»", then where to find the options; nothing when only the program's name
-/// is left.
+/// The message for what is left of `arguments` once the toolkit has taken its own options out
+/// of them, as unknownArgumentError words it: an option of the X11 platform given to another
+/// platform ("-display :0 -platform offscreen") is left; nothing when only the program's name is
+/// left.
 std::optional<std::string> leftoverError(std::span<char* const> arguments);
 
 } // namespace app

@@ -23,6 +23,12 @@ int main(int argc, char* argv[])
         std::fputs(error->c_str(), stderr);
         return 2;
     }
+    // Before the look for a screen, so that a mistyped option is named wherever it is typed.
+    if (const auto error = app::unknownArgumentError(arguments)) {
+        app::reachParentConsole();
+        std::fputs(error->c_str(), stderr);
+        return 2;
+    }
     // The toolkit would end the program with its own English message and a core dump.
     const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
     if (const auto error = app::noScreenError(arguments, environment)) {
@@ -30,7 +36,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    // The toolkit has taken its own options out of argv; anything left is a mistake.
+    // The toolkit has taken its own options out of argv; what is left is one that this platform
+    // does not take.
     if (const auto error = app::leftoverError({ argv, static_cast<std::size_t>(argc) })) {
         app::reachParentConsole();
         std::fputs(error->c_str(), stderr);

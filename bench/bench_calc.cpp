@@ -1,6 +1,8 @@
 // Costs of the number conversions and the operations, each beside the bare standard-library
 // call it is built on, over the same values in the same run.
 #include "calc/calculations.h"
+#include "calc/calculator.h"
+#include "calc/commands.h"
 #include "tests/calc/to_chars_writer.h"
 
 #include <benchmark/benchmark.h>
@@ -101,9 +103,7 @@ void toNumber(benchmark::State& state)
 BENCHMARK(toNumber);
 
 // One operation with a new text in the field it reads, from the same values as the conversions.
-template <calc::CommandResult (*command)(calc::CalcState&, const calc::NumberText&),
-    calc::Field input>
-void operation(benchmark::State& state)
+template <calc::Command command, calc::Field input> void operation(benchmark::State& state)
 {
     calc::CalcState s;
     s.Text4 = "35";
@@ -111,12 +111,30 @@ void operation(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         s.text(input) = commaTexts[i++ & 4095];
-        benchmark::DoNotOptimize(command(s, italian));
+        benchmark::DoNotOptimize(calc::entry(command).function(s, italian));
     }
 }
-BENCHMARK(operation<calc::corrente, calc::Field::Text2>)->Name("corrente");
-BENCHMARK(operation<calc::ampere, calc::Field::Text3>)->Name("ampere");
-BENCHMARK(operation<calc::caduta, calc::Field::Text3>)->Name("caduta");
+BENCHMARK(operation<calc::Command::Corrente, calc::Field::Text2>)->Name("corrente");
+BENCHMARK(operation<calc::Command::Ampere, calc::Field::Text3>)->Name("ampere");
+BENCHMARK(operation<calc::Command::Caduta, calc::Field::Text3>)->Name("caduta");
+
+// What a front end does for one command: the new text handed in, the command run through the
+// calculator, which notes what it read, and each result field asked what to press again.
+void calculatorCaduta(benchmark::State& state)
+{
+    calc::Calculator calculator;
+    calculator.setText(calc::Field::Text4, "35");
+    calculator.setText(calc::Field::Text5, "2,5");
+    std::size_t i = 0;
+    for (auto _ : state) {
+        calculator.setText(calc::Field::Text3, commaTexts[i++ & 4095]);
+        benchmark::DoNotOptimize(calculator.run(calc::Command::Caduta));
+        for (const calc::Field field :
+            { calc::Field::Text1, calc::Field::Text2, calc::Field::Text3 })
+            benchmark::DoNotOptimize(calculator.toRunAgain(field));
+    }
+}
+BENCHMARK(calculatorCaduta);
 
 // Collects the median time of each benchmark, so the ratios to the bare calls can be printed.
 class RatioReporter : public benchmark::ConsoleReporter
@@ -159,5 +177,6 @@ int main(int argc, char** argv)
     ratio("toText", "bareToChars", "2");
     ratio("toText", "toCharsText", "1.10");
     ratio("toNumber", "bareFromChars", "2");
+    ratio("calculatorCaduta", "caduta", "2");
     return 0;
 }

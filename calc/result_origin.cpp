@@ -1,104 +1,92 @@
 #include "calc/result_origin.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <initializer_list>
 
 namespace calc {
 
 namespace {
 
-constexpr std::array operations { Operation::Corrente, Operation::Ampere, Operation::Caduta };
-
-std::size_t indexOf(Operation operation)
+std::size_t indexOf(Field field)
 {
-    return static_cast<std::size_t>(operation);
-}
-
-std::optional<Operation> operationWriting(Field field)
-{
-    for (const Operation operation : operations)
-        if (resultField(operation) == field)
-            return operation;
-    return std::nullopt;
-}
-
-// Whether two states hold the same of what `operation` reads: the fields and selections its
-// formula takes, as calculations.cpp reads them. The drop takes no power factor.
-bool sameReading(Operation operation, const CalcState& a, const CalcState& b)
-{
-    const auto same = [&](std::initializer_list<Field> fields) {
-        return std::ranges::all_of(fields, [&](Field f) { return a.text(f) == b.text(f); });
-    };
-    const bool supply = a.systemKind == b.systemKind && a.voltageChoice == b.voltageChoice;
-    switch (operation) {
-    case Operation::Corrente:
-        return same({ Field::Text2 }) && supply && a.powerFactorChoice == b.powerFactorChoice;
-    case Operation::Ampere:
-        return same({ Field::Text3 }) && supply && a.powerFactorChoice == b.powerFactorChoice;
-    case Operation::Caduta: return same({ Field::Text3, Field::Text4, Field::Text5 }) && supply;
-    }
-    return false;
+    return static_cast<std::size_t>(field);
 }
 
 } // namespace
 
-CommandResult run(Operation operation, CalcState& state, const NumberText& numbers)
+void ResultOrigins::ran(Command command, const CalcState& state, const CommandResult& result)
 {
-    switch (operation) {
-    case Operation::Corrente: return corrente(state, numbers);
-    case Operation::Ampere: return ampere(state, numbers);
-    case Operation::Caduta: return caduta(state, numbers);
-    }
-    return {};
-}
-
-Field resultField(Operation operation)
-{
-    switch (operation) {
-    case Operation::Corrente: return Field::Text3;
-    case Operation::Ampere: return Field::Text2;
-    case Operation::Caduta: return Field::Text1;
-    }
-    return Field::Text1;
-}
-
-void ResultOrigins::ran(Operation operation, const CalcState& state, const CommandResult& result)
-{
-    if (result)
-        m_origins[indexOf(operation)] = Origin { state.text(resultField(operation)), state };
-    for (const Operation each : operations) {
-        std::optional<Origin>& origin = m_origins[indexOf(each)];
-        if (origin && origin->written != state.text(resultField(each)))
+    const CommandEntry& ran = entry(command);
+    if (result && ran.kind == CommandKind::Computes)
+        m_origins[indexOf(ran.writes)]
+            = Origin { command, state.text(ran.writes), state, ++m_runs };
+    for (const Field field : allFields) {
+        std::optional<Origin>& origin = m_origins[indexOf(field)];
+        if (origin && origin->written != state.text(field))
             origin.reset();
     }
 }
 
 void ResultOrigins::replaced(Field field)
 {
-    if (const auto operation = operationWriting(field))
-        m_origins[indexOf(*operation)].reset();
+    m_origins[indexOf(field)].reset();
 }
 
-std::optional<Operation> ResultOrigins::origin(Field field, const CalcState& state) const
+const ResultOrigins::Origin* ResultOrigins::originOf(Field field, const CalcState& state) const
 {
-    const auto operation = operationWriting(field);
-    if (!operation)
-        return std::nullopt;
-    const std::optional<Origin>& origin = m_origins[indexOf(*operation)];
-    if (!origin || origin->written != state.text(field))
-        return std::nullopt;
-    return operation;
+    const std::optional<Origin>& origin = m_origins[indexOf(field)];
+    return origin && origin->written == state.text(field) ? &*origin : nullptr;
+}
+
+std::optional<Command> ResultOrigins::origin(Field field, const CalcState& state) const
+{
+    const Origin* origin = originOf(field, state);
+    return origin ? std::optional(origin->command) : std::nullopt;
+}
+
+// Whether what the origin's command read, as the table lists it, differs from `state`.
+bool ResultOrigins::readsOtherwise(const Origin& origin, const CalcState& state) const
+{
+    const CommandEntry& command = entry(origin.command);
+    const CalcState& read = origin.read;
+    return std::ranges::any_of(allFields,
+               [&](Field f) { return command.reads.has(f) && read.text(f) != state.text(f); })
+        || (command.readsSystem && read.systemKind != state.systemKind)
+        || (command.readsVoltage && read.voltageChoice != state.voltageChoice)
+        || (command.readsPowerFactor && read.powerFactorChoice != state.powerFactorChoice);
+}
+
+// The results a command read are only those computed before it: a power that Calcola Potenza
+// wrote from the current later gave nothing to the current. So the walk goes back in time and
+// ends, even where two commands read each other's results.
+void ResultOrigins::addToRunAgain(
+    const Origin& origin, const CalcState& state, std::vector<Command>& commands) const
+{
+    bool stale = readsOtherwise(origin, state);
+    for (const Field field : allFields) {
+        const Origin* read
+            = entry(origin.command).reads.has(field) ? originOf(field, state) : nullptr;
+        if (!read || read->order >= origin.order)
+            continue;
+        addToRunAgain(*read, state, commands);
+        // Each field has one command of its own: it is listed once its result is found stale.
+        stale = stale || std::ranges::find(commands, read->command) != commands.end();
+    }
+    if (stale && std::ranges::find(commands, origin.command) == commands.end())
+        commands.push_back(origin.command);
 }
 
 bool ResultOrigins::outOfDate(Field field, const CalcState& state) const
 {
-    const auto operation = origin(field, state);
-    if (!operation)
-        return false;
-    const std::optional<Origin>& kept = m_origins[indexOf(*operation)];
-    return kept && !sameReading(*operation, kept->read, state);
+    return !toRunAgain(field, state).empty();
+}
+
+std::vector<Command> ResultOrigins::toRunAgain(Field field, const CalcState& state) const
+{
+    std::vector<Command> commands;
+    if (const Origin* origin = originOf(field, state))
+        addToRunAgain(*origin, state, commands);
+    return commands;
 }
 
 } // namespace calc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calc_state.h"
+#include "calc/commands.h"
 #include "design/controls.h"
 
 #include <algorithm>
@@ -40,29 +41,26 @@ constexpr const FieldBox& fieldBox(calc::Field field)
     return *std::ranges::find(fieldBoxes, field, &FieldBox::field);
 }
 
-/// What a button runs: the core's commands of calc/calculations.h.
-enum class Command { Ampere, Corrente, Caduta, ClearCurrent, ClearPower, ClearVoltageDrop };
-
-/// A button and the command it runs.
+/// A button and the calculator's command it runs.
 struct CommandButton
 {
     const Control* button;
-    Command command;
+    calc::Command command;
 };
 
 // clang-format off
 inline constexpr auto commandButtons = std::to_array<CommandButton>({
-    { find("Command1"), Command::Ampere },
-    { find("Command6"), Command::Corrente },
-    { find("Command2"), Command::Caduta },
-    { find("Command3"), Command::ClearCurrent },
-    { find("Command5"), Command::ClearPower },
-    { find("Command7"), Command::ClearVoltageDrop },
+    { find("Command1"), calc::Command::Ampere },
+    { find("Command6"), calc::Command::Corrente },
+    { find("Command2"), calc::Command::Caduta },
+    { find("Command3"), calc::Command::ClearCurrent },
+    { find("Command5"), calc::Command::ClearPower },
+    { find("Command7"), calc::Command::ClearVoltageDrop },
 });
 // clang-format on
 
-/// The button of a command: commandButton(Command::Corrente).button->name is "Command6".
-constexpr const CommandButton& commandButton(Command command)
+/// The button of a command: commandButton(calc::Command::Corrente).button->name is "Command6".
+constexpr const CommandButton& commandButton(calc::Command command)
 {
     return *std::ranges::find(commandButtons, command, &CommandButton::command);
 }
@@ -160,9 +158,10 @@ static_assert(detail::eachOnce(fieldBoxes, &FieldBox::field)
     "each field once, shown in a text box and named by a label");
 static_assert(detail::eachOnce(commandButtons, &CommandButton::command)
         && detail::eachOnce(commandButtons, &CommandButton::button)
+        && commandButtons.size() == calc::commands.size()
         && std::ranges::all_of(commandButtons,
             [](const CommandButton& entry) { return detail::is(entry.button, Kind::Button); }),
-    "each command run by one button of its own");
+    "each command of the calculator run by one button of its own");
 static_assert(detail::wellFormed(voltageGroup) && detail::wellFormed(powerFactorGroup)
         && detail::wellFormed(systemGroup)
         && voltageGroup.options.size() + powerFactorGroup.options.size()

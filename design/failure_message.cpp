@@ -2,14 +2,15 @@
 
 #include "design/bindings.h"
 #include "design/join.h"
+#include "design/number_slips.h"
 
 #include "calc/ignored_characters.h"
 #include "calc/utf8.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace design {
 
@@ -35,7 +36,6 @@ std::string_view spelledName(char32_t c)
         { 0x0C, 0x0C, "salto pagina" },
         { 0x0D, 0x0D, "ritorno a capo" },
         { 0x00, 0x1F, "carattere di controllo" },
-        { 0x20, 0x20, "spazio" },
         { 0x60, 0x60, "accento grave" },
         { 0x7F, 0x9F, "carattere di controllo" },
         { 0xA0, 0xA0, "spazio indivisibile" },
@@ -115,24 +115,15 @@ std::string codePointName(char32_t c)
 }
 
 // "il carattere «W»", or for one that cannot be seen or passes for another "il carattere U+2212
-// (segno meno)".
+// (segno meno)"; an ordinary space is one that anybody sees and names.
 std::string characterName(char32_t c)
 {
+    if (c == U' ')
+        return "uno spazio";
     const std::string_view spelled = spelledName(c);
     if (spelled.empty())
         return join({ "il carattere «", calc::utf8::encode(c), "»" });
     return join({ "il carattere ", codePointName(c), " (", spelled, ")" });
-}
-
-// Whether `c` is the decimal separator of other settings, which the user's settings do not read
-// as theirs: a point typed under Italian settings, a comma under English ones.
-bool isOtherSeparator(char32_t c, const calc::RegionalSettings& settings)
-{
-    if (c != U'.' && c != U',')
-        return false;
-    if (c == U'.' && calc::readsPointAsDecimal(settings))
-        return false;
-    return settings.decimalSeparator != std::string(1, static_cast<char>(c));
 }
 
 std::string separatorName(std::string_view separator)
@@ -142,49 +133,6 @@ std::string separatorName(std::string_view separator)
     if (separator == ".")
         return "il punto";
     return join({ "il carattere «", separator, "»" });
-}
-
-// A unit of measure written after the number, and whether it is the field's own: the example
-// then repeats the number typed, as 2 kW would not be 2 in the power field.
-struct Unit
-{
-    std::string_view written;
-    bool fieldsOwn;
-};
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
-// The unit in `rest`, the text after a number, or nothing when `rest` is no unit the
-// calculator's quantities are written with.
-std::optional<Unit> unitOf(std::string_view rest, std::optional<calc::Field> field)
-{
-    struct Known
-    {
-        std::string_view spelling;
-        std::optional<calc::Field> field;
-    };
-    static constexpr Known known[] = {
-        { "W", calc::Field::Text2 },
-        { "kW", std::nullopt },
-        { "A", calc::Field::Text3 },
-        { "V", std::nullopt },
-        { "m", calc::Field::Text4 },
-        { "mm²", calc::Field::Text5 },
-        { "mm2", calc::Field::Text5 },
-        { "mmq", calc::Field::Text5 },
-        { "%", calc::Field::Text1 },
-    };
-    for (const Known& unit : known) {
-        if (equalsIgnoringAsciiCase(rest, unit.spelling))
-            return Unit { rest, !field || unit.field == field };
-    }
-    return std::nullopt;
 }
 
 // What the field's numbers count, for a unit that is not the field's own.
@@ -198,6 +146,37 @@ std::string_view quantityOf(calc::Field field)
     case calc::Field::Text5: return "in mm²";
     }
     return {};
+}
+
+// The sentence for a text that slips keep from being a number, naming each: "Il campo «Potenza
+// Watt» contiene un'unità di misura («kW») e il punto come separatore decimale: scrivere solo il
+// numero, in watt, con la virgola."
+std::string slipsMessage(std::string_view subject, const detail::NumberSlips& slips,
+    std::optional<calc::Field> field, const calc::RegionalSettings& settings)
+{
+    std::vector<std::string> held;
+    if (slips.spacesBetweenDigits)
+        held.emplace_back("uno spazio tra le cifre");
+    if (!slips.unit.empty())
+        held.push_back(join({ "un'unità di misura («", slips.unit, "»)" }));
+    if (!slips.otherSeparator.empty())
+        held.push_back(join({ separatorName(slips.otherSeparator), " come separatore decimale" }));
+    std::string sentence = join({ subject, " contiene " });
+    for (std::size_t i = 0; i < held.size(); ++i)
+        sentence += join({ i == 0 ? "" : i + 1 == held.size() ? " e " : ", ", held[i] });
+    const bool unit = !slips.unit.empty();
+    // Another unit would change the number (2 kW is not 2 in the power field): no example then.
+    const bool otherUnit = unit && !slips.unitIsFieldsOwn && field;
+    sentence += unit ? ": scrivere solo il numero" : ": scrivere le cifre";
+    if (otherUnit)
+        sentence += join({ ", ", quantityOf(*field) });
+    if (slips.spacesBetweenDigits)
+        sentence += unit ? ", senza spazi" : " senza spazi";
+    if (!slips.otherSeparator.empty())
+        sentence += join({ ", con ", separatorName(settings.decimalSeparator) });
+    if (!otherUnit)
+        sentence += join({ ", per esempio ", slips.number });
+    return sentence + ".";
 }
 
 } // namespace
@@ -218,24 +197,17 @@ std::string failureMessage(const calc::CalcError& error, std::string_view fieldT
                 " non contiene un numero completo. Inserire un numero, per "
                 "esempio ",
                 example, "." });
-        if (isOtherSeparator(error.found->codePoint, settings))
+        if (const auto slips = detail::numberSlips(fieldText, error.field, settings);
+            slips && (slips->spacesBetweenDigits || !slips->unit.empty()))
+            return slipsMessage(field, *slips, error.field, settings);
+        if (detail::isOtherSeparator(error.found->codePoint, settings))
             return join({ field, " non contiene un numero valido. Usare ",
                 separatorName(settings.decimalSeparator), " come separatore decimale, per esempio ",
                 example, "." });
-        {
-            // "460 W", "2,5kW": a number that a unit follows.
-            const std::string_view number
-                = calc::detail::trimmed(fieldText.substr(0, error.found->offset));
-            const std::optional<Unit> unit
-                = unitOf(calc::detail::trimmed(fieldText.substr(error.found->offset)), error.field);
-            if (unit && !number.empty() && calc::NumberText(settings).toNumber(number)) {
-                const std::string tail = unit->fieldsOwn || !error.field
-                    ? join({ ", per esempio ", number, "." })
-                    : join({ ", ", quantityOf(*error.field), "." });
-                return join({ field, " contiene un'unità di misura («", unit->written,
-                    "»): scrivere solo il numero", tail });
-            }
-        }
+        if (error.found->codePoint == U' '
+            && detail::isSpaceBetweenDigits(fieldText, error.found->offset, settings))
+            return join(
+                { field, " contiene uno spazio tra le cifre: scrivere le cifre senza spazi." });
         return join({ field, " contiene ", characterName(error.found->codePoint),
             ", che non può far parte del numero." });
     case calc::CalcErrorKind::DivisionByZero:

@@ -8,6 +8,7 @@ namespace design {
 
 namespace {
 
+using calc::Command;
 using detail::join;
 
 std::string_view labelOf(calc::Field field)
@@ -119,16 +120,6 @@ std::string fieldToolTip(calc::Field field)
     return {};
 }
 
-Command commandOf(calc::Operation operation)
-{
-    switch (operation) {
-    case calc::Operation::Corrente: return Command::Corrente;
-    case calc::Operation::Ampere: return Command::Ampere;
-    case calc::Operation::Caduta: return Command::Caduta;
-    }
-    return Command::Corrente;
-}
-
 } // namespace
 
 std::string toolTip(const Control& control, const calc::NumberText& numbers)
@@ -177,10 +168,17 @@ std::string systemNote(calc::Field field, calc::SystemKind kind)
     return join({ "In ", captionOf(kind), ": ", lengthUnder(kind), "." });
 }
 
-std::string outOfDateDescription(calc::Operation operation)
+std::string outOfDateDescription(const std::vector<calc::Command>& toPressAgain)
 {
-    return join({ "Calcolato con dati diversi da quelli attuali: premere di nuovo «",
-        commandButton(commandOf(operation)).button->caption, "»." });
+    if (toPressAgain.empty())
+        return {};
+    std::string text = "Calcolato con dati diversi da quelli attuali: premere di nuovo ";
+    for (const calc::Command command : toPressAgain) {
+        if (command != toPressAgain.front())
+            text += ", poi ";
+        text += join({ "«", commandButton(command).button->caption, "»" });
+    }
+    return text + ".";
 }
 
 } // namespace design

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "calc/commands.h"
 #include "calc/number_text.h"
-#include "calc/result_origin.h"
 #include "design/controls.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The words the window says beyond its captions, in Italian, as UTF-8: the desktop window and
 // the web page give the same.
@@ -38,8 +39,10 @@ std::string_view unitOf(calc::Field field);
 std::string systemNote(calc::Field field, calc::SystemKind kind);
 
 /// What a result field says while its result is out of date, as its tooltip and its accessible
-/// description: the button that wrote it, to press again. For corrente "Calcolato con dati
-/// diversi da quelli attuali: premere di nuovo «Calcola Corrente».".
-std::string outOfDateDescription(calc::Operation operation);
+/// description: the buttons to press again, in order (the calculator's toRunAgain). For
+/// corrente "Calcolato con dati diversi da quelli attuali: premere di nuovo «Calcola
+/// Corrente».", for corrente then caduta "… premere di nuovo «Calcola Corrente», poi «Calcola
+/// CDT».". Empty for none: the result is current.
+std::string outOfDateDescription(const std::vector<calc::Command>& toPressAgain);
 
 } // namespace design

@@ -6,6 +6,7 @@
 #include "reference.h"
 
 #include "calc/calculations.h"
+#include "calc/commands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,25 +168,27 @@ void run(CalcState& state, std::uint8_t byte, const Model& model)
 {
     const CalcState before = state;
     CalcState expected = state;
+    // Each command as the calculator runs it, through its table.
+    const auto command = [&](Command c) { return entry(c).function(state, model.numbers); };
     switch (byte % 8) {
     case 0: {
         const auto e = model.corrente(state);
-        check("corrente", before, state, corrente(state, model.numbers), e);
+        check("corrente", before, state, command(Command::Corrente), e);
         return;
     }
     case 1: {
         const auto e = model.ampere(state);
-        check("ampere", before, state, ampere(state, model.numbers), e);
+        check("ampere", before, state, command(Command::Ampere), e);
         return;
     }
     case 2: {
         const auto e = model.caduta(state);
-        check("caduta", before, state, caduta(state, model.numbers), e);
+        check("caduta", before, state, command(Command::Caduta), e);
         return;
     }
-    case 3: clearCurrent(state), expected.Text3 = "0"; break;
-    case 4: clearPower(state), expected.Text2 = "0"; break;
-    case 5: clearVoltageDrop(state), expected.Text1.clear(); break;
+    case 3: command(Command::ClearCurrent), expected.Text3 = "0"; break;
+    case 4: command(Command::ClearPower), expected.Text2 = "0"; break;
+    case 5: command(Command::ClearVoltageDrop), expected.Text1.clear(); break;
     case 6:
         for (CalcState* s : { &state, &expected }) {
             s->voltageChoice = static_cast<VoltageChoice>(byte / 8 % 5);

@@ -4,6 +4,7 @@
 #include "ui/artwork.h"
 #include "ui/button_keys.h"
 #include "ui/eliding_line_edit.h"
+#include "ui/field_history.h"
 #include "ui/frame.h"
 #include "ui/look.h"
 #include "ui/option_groups.h"
@@ -68,7 +69,12 @@ QWidget* createControl(const design::Control& control, QWidget* parent)
     const QString caption = fromUtf8(control.caption);
     QWidget* widget = nullptr;
     switch (control.kind) {
-    case Kind::TextBox: widget = new ElidingLineEdit(caption, parent); break;
+    case Kind::TextBox: {
+        auto* field = new ElidingLineEdit(caption, parent);
+        redoWithEitherKey(field);
+        widget = field;
+        break;
+    }
     case Kind::Label: {
         auto* label = new QLabel(caption, parent);
         label->setWordWrap(true);

@@ -16,7 +16,7 @@ QLineEdit* Form1Controls::textBox(calc::Field field) const
     return nullptr;
 }
 
-QPushButton* Form1Controls::button(design::Command command) const
+QPushButton* Form1Controls::button(calc::Command command) const
 {
     return std::ranges::find(commandButtons, command, &CommandButton::command)->button;
 }

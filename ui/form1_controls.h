@@ -26,7 +26,7 @@ using OptionButtons = std::array<OptionButton<Choice>, size>;
 struct CommandButton
 {
     QPushButton* button;
-    design::Command command;
+    calc::Command command;
 };
 
 /// The controls that the window and its builder use once they are made, by their names in the
@@ -54,8 +54,8 @@ struct Form1Controls
 
     /// The text box of a field: Text2 for calc::Field::Text2.
     QLineEdit* textBox(calc::Field field) const;
-    /// The button of a command: Command6 for design::Command::Corrente.
-    QPushButton* button(design::Command command) const;
+    /// The button of a command: Command6 for calc::Command::Corrente.
+    QPushButton* button(calc::Command command) const;
 };
 
 } // namespace ui

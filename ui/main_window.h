@@ -2,9 +2,8 @@
 
 #include "calc/calc_error.h"
 #include "calc/calc_state.h"
-#include "calc/number_text.h"
-#include "calc/result_origin.h"
-#include "design/bindings.h"
+#include "calc/calculator.h"
+#include "calc/commands.h"
 #include "ui/form1_controls.h"
 #include "ui/regional_settings.h"
 
@@ -14,8 +13,8 @@ namespace ui {
 
 class Announcer;
 
-/// The calculator's window ("Form1"): a view of one CalcState that runs the commands of its
-/// buttons on it and reports their failures.
+/// The calculator's window ("Form1"): a view of one calculator that hands it what the user
+/// types, selects and presses, shows what it says, and reports failures.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -25,34 +24,22 @@ public:
     explicit MainWindow(
         calc::RegionalSettings settings = systemRegionalSettings(), QWidget* parent = nullptr);
 
-    const calc::CalcState& state() const { return m_state; }
+    const calc::CalcState& state() const { return m_calculator.state(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Run = void (MainWindow::*)();
-
-    /// The member function that runs a command of the design.
-    static Run runs(design::Command command);
-
-    void computePower();
-    void computeCurrent();
-    void computeVoltageDrop();
-    void clearCurrent();
-    void clearPower();
-    void clearVoltageDrop();
-
-    void finish(calc::Operation operation);
+    /// Runs a button's command and shows its outcome.
+    void press(calc::Command command);
     void showState();
+    void showField(calc::Field field);
     void showOrigins();
     /// Has screen readers say the field and the text a command left in it.
     void announce(calc::Field field);
     void report(const calc::CalcError& error);
 
-    calc::CalcState m_state;
-    calc::ResultOrigins m_origins;
-    calc::NumberText m_numbers;
+    calc::Calculator m_calculator;
     Form1Controls m_controls;
     Announcer* m_announcer = nullptr;
 };

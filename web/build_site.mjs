@@ -1,7 +1,7 @@
-// Puts the site together in one folder: the generated page and geometry, the scripts, styles,
-// manifest, module and pictures, the icons rendered from the project's SVG, and a service worker
-// that knows this version's files and is named after the release and their contents. The release
-// shows as the banner's title (its tooltip).
+// Puts the site together in one folder: the generated page and geometry, the scripts and styles
+// without their comments, the manifest, module and pictures, the icons rendered from the
+// project's SVG, and a service worker that knows this version's files and is named after the
+// release and their contents. The release shows as the banner's title (its tooltip).
 //     node web/build_site.mjs OUT --release 1.0.0 --html index.html --css geometry.css \
 //         --wasm vornalt.wasm --font vornalt-sans.woff2
 import { execFileSync } from 'node:child_process';
@@ -10,9 +10,17 @@ import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSy
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+import ts from 'typescript';
 
 const web = dirname(fileURLToPath(import.meta.url));
 const images = join(web, '..', 'ui', 'images');
+// The page's own variants of the pictures, for its dark scheme.
+const artwork = join(web, '..', 'design', 'artwork');
+// The dark scheme's ground, which the manifest's splash and the maskable icon's margin take too:
+// a manifest has one background for both schemes, and a dark splash before a light page is
+// a blink, where a white one before a dark page dazzles at night; the icon, a dark instrument
+// in a light bezel, reads on either.
+const darkGround = '#15171b';
 const pageFiles = ['core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.js', 'vornalt.css',
   'manifest.webmanifest'];
 
@@ -23,7 +31,7 @@ const pageFiles = ['core.js', 'layout.js', 'main.js', 'number_forms.js', 'view.j
 function withMargin(svg) {
   return svg
     .replace(/width="32" height="32" viewBox="0 0 32 32"/, 'width="48" height="48" viewBox="-8 -8 48 48"')
-    .replace(/(<svg[^>]*>)/, '$1<rect x="-8" y="-8" width="48" height="48" fill="#ffffff"/>');
+    .replace(/(<svg[^>]*>)/, `$1<rect x="-8" y="-8" width="48" height="48" fill="${darkGround}"/>`);
 }
 
 /**
@@ -45,6 +53,24 @@ function render(svgFile, size, pngFile) {
 }
 
 /**
+ * A script or a style sheet of the page as it is sent: without its comments, which are for
+ * its readers here and made up two fifths of what a phone downloaded before the page could
+ * start. TypeScript's printer drops a script's comments and keeps its code as it is.
+ * @param {string} file
+ */
+function sent(file) {
+  const source = readFileSync(join(web, file), 'utf8');
+  if (file.endsWith('.js')) {
+    return ts.transpileModule(source, { fileName: file, compilerOptions: { allowJs: true,
+      removeComments: true, target: ts.ScriptTarget.ESNext, module: ts.ModuleKind.ESNext } })
+      .outputText;
+  }
+  // The page's style sheet holds no "/*" in a string or a url.
+  if (file.endsWith('.css')) return source.replace(/\/\*[\s\S]*?\*\/\n?/g, '');
+  return source;
+}
+
+/**
  * Writes the site of `release` into `out`, emptied first, and returns its version.
  * @param {string} out
  * @param {string} release
@@ -53,7 +79,7 @@ function render(svgFile, size, pngFile) {
 export function buildSite(out, release, inputs) {
   rmSync(out, { recursive: true, force: true });
   mkdirSync(out, { recursive: true });
-  for (const file of pageFiles) copyFileSync(join(web, file), join(out, file));
+  for (const file of pageFiles) writeFileSync(join(out, file), sent(file));
   const banner = 'src="banner.svg" alt=""';
   const page = readFileSync(inputs.html, 'utf8');
   if (!page.includes(banner)) throw new Error(`${inputs.html} has no banner`);
@@ -63,6 +89,7 @@ export function buildSite(out, release, inputs) {
   copyFileSync(inputs.wasm, join(out, 'vornalt.wasm'));
   copyFileSync(inputs.font, join(out, 'vornalt-sans.woff2'));
   copyFileSync(join(images, 'banner.svg'), join(out, 'banner.svg'));
+  copyFileSync(join(artwork, 'banner-dark.svg'), join(out, 'banner-dark.svg'));
   copyFileSync(join(images, 'vornalt.svg'), join(out, 'vornalt.svg'));
   render(join(images, 'vornalt.svg'), 192, join(out, 'icon-192.png'));
   render(join(images, 'vornalt.svg'), 512, join(out, 'icon-512.png'));

@@ -137,31 +137,56 @@ export class Core {
  * browser refuses that for any reason, from its bytes, taken from a copy of the same response
  * rather than fetched again.
  * @param {Response} response
- * @param {WebAssembly.Imports} imports
  */
-async function instantiate(response, imports) {
+async function compile(response) {
   const type = response.headers.get('Content-Type')?.split(';')[0].trim().toLowerCase();
-  if (type !== 'application/wasm' || typeof WebAssembly.instantiateStreaming !== 'function') {
-    return (await WebAssembly.instantiate(await response.arrayBuffer(), imports)).instance;
+  if (type !== 'application/wasm' || typeof WebAssembly.compileStreaming !== 'function') {
+    return WebAssembly.compile(await response.arrayBuffer());
   }
   const spare = response.clone();
   try {
-    return (await WebAssembly.instantiateStreaming(response, imports)).instance;
+    return await WebAssembly.compileStreaming(response);
   } catch (refused) {
     try {
-      return (await WebAssembly.instantiate(await spare.arrayBuffer(), imports)).instance;
+      return await WebAssembly.compile(await spare.arrayBuffer());
     } catch (error) {
       throw new Error(String(error), { cause: refused });
     }
   }
 }
 
+/** @type {Map<string, Promise<WebAssembly.Module>>} the modules compiled, by address */
+const compiled = new Map();
+
 /**
- * Fetches and starts the module, whatever Content-Type its host sends; throws when it cannot.
+ * The module at `url`, fetched and compiled once for the page; throws when it cannot be.
+ * @param {string | URL} url
+ */
+function compiledAt(url) {
+  const address = new URL(url, location.href).href;
+  let module = compiled.get(address);
+  if (!module) {
+    module = fetch(address).then((response) => {
+      if (!response.ok) throw new Error(`${response.url}: HTTP ${response.status}`);
+      return compile(response);
+    });
+    compiled.set(address, module);
+  }
+  return module;
+}
+
+/**
+ * Starts a core of its own from the module at `url`, whatever Content-Type its host sends;
+ * throws when it cannot.
  * @param {string | URL} url
  */
 export async function loadCore(url) {
-  const response = await fetch(url);
-  if (!response.ok) throw new Error(`${response.url}: HTTP ${response.status}`);
-  return new Core(await instantiate(response, { wasi_snapshot_preview1: wasi }));
+  const instance = await WebAssembly.instantiate(await compiledAt(url),
+    { wasi_snapshot_preview1: wasi });
+  return new Core(instance);
 }
+
+// The page's own module, asked for as soon as this script runs, which the page has it do on
+// its own: the module compiles as it downloads, while the rest of the page arrives. A failure
+// here is reported by the start, whose loadCore gets the same one.
+compiledAt(new URL('vornalt.wasm', import.meta.url)).catch(() => {});

@@ -1,7 +1,6 @@
 #include "web/core_exports.h"
 
-#include "calc/calculations.h"
-#include "calc/result_origin.h"
+#include "calc/calculator.h"
 #include "design/bindings.h"
 #include "design/failure_message.h"
 #include "design/texts.h"
@@ -24,15 +23,9 @@ constexpr std::size_t longestSymbol = 32;
 
 char buffer[bufferSize];
 
-// The one calculator the page shows, as the window owns one.
-struct Calculator
-{
-    calc::CalcState state;
-    calc::ResultOrigins origins;
-    calc::NumberText numbers { calc::RegionalSettings::italian() };
-    std::string message;
-};
-Calculator calculator;
+// The one calculator the page shows, as the window owns one, and the message of its last run.
+calc::Calculator calculator;
+std::string lastFailure;
 
 std::string_view bufferText(std::uint32_t length)
 {
@@ -73,12 +66,11 @@ const design::FieldBox* fieldBox(std::int32_t field)
 }
 
 // Selects `option`'s choice where it belongs to `group`.
-template <typename Group, typename Choice>
-bool selectIn(const Group& group, std::int32_t option, Choice& selection)
+template <typename Group> bool selectIn(const Group& group, std::int32_t option)
 {
     for (const auto& entry : group.options) {
         if (named(entry.control, "Option", option)) {
-            selection = entry.choice;
+            calculator.select(entry.choice);
             return true;
         }
     }
@@ -120,31 +112,6 @@ std::optional<calc::RegionalSettings> parseSettings(std::string_view text)
         *minimumDigits };
 }
 
-calc::CommandResult run(design::Command command, Calculator& calculator)
-{
-    const auto compute = [&calculator](calc::Operation operation) {
-        const calc::CommandResult result
-            = calc::run(operation, calculator.state, calculator.numbers);
-        calculator.origins.ran(operation, calculator.state, result);
-        return result;
-    };
-    const auto clear = [&calculator](void (*reset)(calc::CalcState&), calc::Field field) {
-        reset(calculator.state);
-        calculator.origins.replaced(field);
-        return calc::CommandResult();
-    };
-    switch (command) {
-    case design::Command::Ampere: return compute(calc::Operation::Ampere);
-    case design::Command::Corrente: return compute(calc::Operation::Corrente);
-    case design::Command::Caduta: return compute(calc::Operation::Caduta);
-    case design::Command::ClearCurrent: return clear(calc::clearCurrent, calc::Field::Text3);
-    case design::Command::ClearPower: return clear(calc::clearPower, calc::Field::Text2);
-    case design::Command::ClearVoltageDrop:
-        return clear(calc::clearVoltageDrop, calc::Field::Text1);
-    }
-    return {};
-}
-
 } // namespace
 
 extern "C" {
@@ -166,15 +133,14 @@ std::int32_t vornalt_set_settings(std::uint32_t length)
     auto settings = parseSettings(bufferText(length));
     if (!settings)
         return -1;
-    calculator.numbers = calc::NumberText(std::move(*settings));
+    calculator.setSettings(std::move(*settings));
     return 0;
 }
 
 void vornalt_reset()
 {
-    calculator.state = {};
-    calculator.origins = {};
-    calculator.message.clear();
+    calculator.reset();
+    lastFailure.clear();
 }
 
 std::int32_t vornalt_set_text(std::int32_t field, std::uint32_t length)
@@ -182,39 +148,33 @@ std::int32_t vornalt_set_text(std::int32_t field, std::uint32_t length)
     const design::FieldBox* box = fieldBox(field);
     if (!box || length > bufferSize)
         return -1;
-    std::string& text = calculator.state.text(box->field);
-    if (text != bufferText(length)) {
-        text = bufferText(length);
-        calculator.origins.replaced(box->field);
-    }
+    calculator.setText(box->field, std::string(bufferText(length)));
     return 0;
 }
 
 std::uint32_t vornalt_text(std::int32_t field)
 {
     const design::FieldBox* box = fieldBox(field);
-    return box ? toBuffer(calculator.state.text(box->field)) : 0;
+    return box ? toBuffer(calculator.text(box->field)) : 0;
 }
 
 std::int32_t vornalt_select(std::int32_t option)
 {
-    calc::CalcState& state = calculator.state;
-    const bool selected = selectIn(design::systemGroup, option, state.systemKind)
-        || selectIn(design::voltageGroup, option, state.voltageChoice)
-        || selectIn(design::powerFactorGroup, option, state.powerFactorChoice);
+    const bool selected = selectIn(design::systemGroup, option)
+        || selectIn(design::voltageGroup, option) || selectIn(design::powerFactorGroup, option);
     return selected ? 0 : -1;
 }
 
 std::int32_t vornalt_run(std::int32_t command)
 {
-    calculator.message.clear();
+    lastFailure.clear();
     const auto button = std::ranges::find_if(
         design::commandButtons, [command](const design::CommandButton& entry) {
             return named(entry.button, "Command", command);
         });
     if (button == design::commandButtons.end())
         return -1;
-    const calc::CommandResult result = run(button->command, calculator);
+    const calc::CommandResult result = calculator.run(button->command);
     if (result)
         return 0;
     const calc::CalcError& error = result.error();
@@ -222,22 +182,19 @@ std::int32_t vornalt_run(std::int32_t command)
     if (!error.field)
         std::abort();
     const calc::Field field = *error.field;
-    calculator.message = design::failureMessage(
-        error, calculator.state.text(field), calculator.numbers.settings());
+    lastFailure
+        = design::failureMessage(error, calculator.text(field), calculator.numbers().settings());
     return numberOf(design::fieldBox(field).textBox->name, "Text").value_or(-1);
 }
 
 std::uint32_t vornalt_message()
 {
-    return toBuffer(calculator.message);
+    return toBuffer(lastFailure);
 }
 
 std::uint32_t vornalt_out_of_date(std::int32_t field)
 {
     const design::FieldBox* box = fieldBox(field);
-    if (!box || !calculator.origins.outOfDate(box->field, calculator.state))
-        return 0;
-    const auto operation = calculator.origins.origin(box->field, calculator.state);
-    return operation ? toBuffer(design::outOfDateDescription(*operation)) : 0;
+    return box ? toBuffer(design::outOfDateDescription(calculator.toRunAgain(box->field))) : 0;
 }
 }

@@ -49,8 +49,10 @@ std::int32_t vornalt_run(std::int32_t command);
 std::uint32_t vornalt_message();
 
 /// Writes into the buffer what Text<field> says while it holds a result worked out from other
-/// texts or options than the calculator holds now, and returns its length: for Text3 after
-/// Command6 and a new power «Calcolato con dati diversi da quelli attuali: premere di nuovo
-/// «Calcola Corrente».». 0 while its result is current, when it holds none, or for no such field.
+/// texts or options than the calculator holds now, or from a result that is itself out of date,
+/// and returns its length: for Text3 after Command6 and a new power «Calcolato con dati diversi
+/// da quelli attuali: premere di nuovo «Calcola Corrente».», for Text1 computed from that
+/// current «… premere di nuovo «Calcola Corrente», poi «Calcola CDT».». 0 while its result is
+/// current, when it holds none, or for no such field.
 std::uint32_t vornalt_out_of_date(std::int32_t field);
 }

@@ -77,6 +77,18 @@ function captionsFit() {
   });
 }
 
+/**
+ * In the task layout, stacks the controls that stand side by side where large text makes a
+ * caption spill out of one of the form's labels or buttons: tried side by side each time.
+ */
+function stack() {
+  delete root.dataset.stacked;
+  if (root.dataset.layout !== 'task') return;
+  const spills = [...form.querySelectorAll('#Form1 > label, #Form1 > button')]
+    .some((caption) => caption.scrollWidth > caption.clientWidth + 1);
+  if (spills) root.dataset.stacked = '';
+}
+
 /** @param {'drawing' | 'task'} layout */
 function show(layout) {
   if (root.dataset.layout === layout) return;
@@ -89,13 +101,18 @@ function show(layout) {
 function choose() {
   if (room.matches) {
     show('drawing');
-    if (captionsFit()) return;
+    if (captionsFit()) {
+      stack();
+      return;
+    }
   }
   show('task');
+  stack();
 }
 
 choose();
 room.addEventListener('change', choose);
+addEventListener('resize', stack);
 // A caption in the drawing's font, whose size changes as that font loads, and as the minimum
 // font size or the text zoom changes.
 const probe = document.createElement('span');

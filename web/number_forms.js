@@ -72,7 +72,7 @@ export const italian = () => numberForms('it-IT');
  * malformed tag) or any other failure to read it.
  * @returns {NumberForms}
  */
-export function userNumberForms() {
+function readUserNumberForms() {
   try {
     return numberForms(navigator.languages?.[0] ?? navigator.language);
   } catch (error) {
@@ -80,3 +80,10 @@ export function userNumberForms() {
     return italian();
   }
 }
+
+// Read once, as soon as this module has arrived, which the page runs on its own while the core
+// is still downloading: a page's first use of Intl takes tens of milliseconds on a slow phone.
+const usersForms = readUserNumberForms();
+
+/** The forms of the user's first preferred language, as read when the page started. */
+export const userNumberForms = () => usersForms;

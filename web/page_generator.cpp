@@ -4,7 +4,7 @@
 // JSON for the page's tests, each to standard output.
 
 #include "calc/calc_state.h"
-#include "calc/result_origin.h"
+#include "calc/commands.h"
 #include "calc/utf8.h"
 #include "design/bindings.h"
 #include "design/controls.h"
@@ -177,8 +177,8 @@ std::string inBothOrders(const std::vector<Ordered>& items)
 // from the drop, the last result.
 const Control* nextStep(calc::Field field)
 {
+    using calc::Command;
     using calc::Field;
-    using design::Command;
     switch (field) {
     case Field::Text2: return design::commandButton(Command::Corrente).button;
     case Field::Text3: return design::fieldBox(Field::Text4).textBox;
@@ -191,10 +191,9 @@ const Control* nextStep(calc::Field field)
 
 bool holdsResult(calc::Field field)
 {
-    using calc::Operation;
-    return std::ranges::any_of(
-        std::array { Operation::Corrente, Operation::Ampere, Operation::Caduta },
-        [&](Operation operation) { return calc::resultField(operation) == field; });
+    return std::ranges::any_of(calc::commands, [&](const calc::CommandEntry& command) {
+        return command.kind == calc::CommandKind::Computes && command.writes == field;
+    });
 }
 
 // What the task layout says under a field whose meaning depends on the system: a line for each
@@ -240,7 +239,7 @@ Ordered textBox(calc::Field field)
     return { control.tabIndex, std::move(nodes) };
 }
 
-Ordered button(design::Command command)
+Ordered button(calc::Command command)
 {
     const Control& control = *design::commandButton(command).button;
     // The first control in the tab order has the focus at start, as in the window.
@@ -299,8 +298,8 @@ Ordered radioGroup(const Group& group)
 // computed from. Outlines come first, as they lie beneath the other controls, and the banner last.
 std::string controls()
 {
+    using calc::Command;
     using calc::Field;
-    using design::Command;
     const calc::CalcState start;
     std::string html;
     for (const Control& control : design::controls) {
@@ -322,6 +321,10 @@ std::string controls()
     return html;
 }
 
+// The head asks at once for all that the start needs, the module among it; core.js and
+// number_forms.js run as soon as they arrive (async), so that the module compiles and the
+// number forms are read while the rest downloads; layout.js and main.js run in order once the
+// page is read.
 void writeHtml()
 {
     std::string html = R"head(<!DOCTYPE html>
@@ -340,10 +343,11 @@ void writeHtml()
 <link rel="manifest" href="manifest.webmanifest">
 <link rel="icon" href="vornalt.svg" type="image/svg+xml">
 <link rel="apple-touch-icon" href="icon-192.png">
+<link rel="preload" href="vornalt.wasm" as="fetch" type="application/wasm" crossorigin>
 <link rel="stylesheet" href="vornalt.css">
 <link rel="stylesheet" href="geometry.css">
-<link rel="modulepreload" href="core.js">
-<link rel="modulepreload" href="number_forms.js">
+<script type="module" async src="core.js"></script>
+<script type="module" async src="number_forms.js"></script>
 <link rel="modulepreload" href="view.js">
 <script type="module" src="layout.js"></script>
 <script type="module" src="main.js"></script>

@@ -140,15 +140,55 @@ export function elides() {
   for (const field of fields) resized.observe(textBox(field));
 }
 
+// What moving the focus into a field and back, and editing it, tells the page's own listeners:
+// nothing of a write of the page's own, which is no edit of the user's and no move of the focus.
+// A field edited fires change as the focus leaves it.
+const writeEvents = ['focus', 'blur', 'focusin', 'focusout', 'beforeinput', 'input', 'change'];
+
+/** @param {Event} event */
+const unheard = (event) => event.stopImmediatePropagation();
+
+/**
+ * Writes `text` over the whole of a field's text as one step of its undo history, as typing
+ * over it is, so that Ctrl+Z brings back what it replaced: a value set from script has no undo.
+ * The engine edits only the focused field, so the focus visits it and goes back, unheard by the
+ * page. Where the engine cannot edit so, the value is set.
+ * @param {HTMLInputElement} box
+ * @param {string} text
+ */
+function writeUndoably(box, text) {
+  const before = document.activeElement;
+  for (const type of writeEvents) window.addEventListener(type, unheard, true);
+  try {
+    box.focus({ preventScroll: true });
+    if (document.activeElement === box) {
+      box.select();
+      if (text) document.execCommand('insertText', false, text);
+      else document.execCommand('delete');
+    }
+    if (box.value !== text) box.value = text;
+    box.setSelectionRange(0, 0);
+    if (before !== box) {
+      if (before instanceof HTMLElement && before !== document.body) {
+        before.focus({ preventScroll: true });
+      }
+      if (document.activeElement === box) box.blur();
+    }
+  } finally {
+    for (const type of writeEvents) window.removeEventListener(type, unheard, true);
+  }
+}
+
 /**
  * Shows the texts of the fields, each from its first character, shortened where it does not fit.
+ * A field whose text changes keeps what it held in its undo history.
  * @param {(field: number) => string} textOf
  */
 export function showTexts(textOf) {
   for (const field of fields) {
     const box = textBox(field);
     const text = textOf(field);
-    if (box.value !== text) box.value = text;
+    if (box.value !== text) writeUndoably(box, text);
     box.scrollLeft = 0;
     elide(field);
   }

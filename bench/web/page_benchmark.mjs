@@ -156,7 +156,8 @@ try {
     for (let load = 0; load < slowLoads; load += 1) times.push(await coldLoad(browser, `${origin}/`, true));
     console.log(`ready on the slow network (${slowNetwork.latency} ms round trip, `
       + `${(slowNetwork.downloadThroughput * 8) / 1e6} Mbit/s, CPU ${slowCpu}x slower), ${label}, `
-      + `median of ${slowLoads} cold loads: ${median(times).toFixed(0)} ms`);
+      + `median of ${slowLoads} cold loads: ${median(times).toFixed(0)} ms`
+      + `${label === 'compressed' ? ' (goal at most 700 ms)' : ''}`);
   }
 
   // A first visit, the service worker's precache included: every body the server sent.

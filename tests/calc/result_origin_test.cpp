@@ -28,11 +28,11 @@ using Step = std::function<void(CalcState&, ResultOrigins&)>;
 
 const NumberText italian(RegionalSettings::italian());
 
-Step run(Operation operation)
+Step run(Command command)
 {
-    return [operation](CalcState& state, ResultOrigins& origins) {
-        const CommandResult result = calc::run(operation, state, italian);
-        origins.ran(operation, state, result);
+    return [command](CalcState& state, ResultOrigins& origins) {
+        const CommandResult result = entry(command).function(state, italian);
+        origins.ran(command, state, result);
     };
 }
 
@@ -77,7 +77,7 @@ Step overwrite(Field field, const std::string& text)
 }
 
 using enum Field;
-using enum Operation;
+using enum Command;
 using enum SystemKind;
 using enum VoltageChoice;
 using enum PowerFactorChoice;
@@ -200,8 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, ResultOriginTest,
         OriginCase { "caduta, drop cleared", after(drop, { clear(Text1) }), {}, {} },
         OriginCase { "caduta failing on a section of 0 keeps the old drop, out of date",
             after(drop, { type(Text5, "0"), run(Caduta) }), { Text1 }, { Text1 } },
-        OriginCase { "corrente then caduta, power typed: only the current is out of date",
-            after(current, { run(Caduta), type(Text2, "500") }), { Text1, Text3 }, { Text3 } },
+        OriginCase { "corrente then caduta, power typed: the drop from that current too",
+            after(current, { run(Caduta), type(Text2, "500") }), { Text1, Text3 },
+            { Text1, Text3 } },
         OriginCase { "corrente, caduta, corrente again: the drop emptied holds no result",
             after(current, { run(Caduta), select(V400), run(Corrente) }), { Text3 }, {} },
         OriginCase { "corrente failing after caduta empties the drop",

@@ -43,7 +43,7 @@ TEST(Description, LooksUpControlsAndWhatTheyStandFor)
     EXPECT_EQ(design::find("Option15"), nullptr);
 
     EXPECT_EQ(design::fieldBox(calc::Field::Text2).label->caption, "Potenza Watt");
-    EXPECT_EQ(design::commandButton(design::Command::Corrente).button->name, "Command6");
+    EXPECT_EQ(design::commandButton(calc::Command::Corrente).button->name, "Command6");
     EXPECT_EQ(design::voltageGroup.optionOf(calc::VoltageChoice::V24).caption, "24 V");
     EXPECT_EQ(design::systemGroup.optionOf(calc::SystemKind::Monofase).name, "Option1");
 }
@@ -85,13 +85,17 @@ TEST(Description, SaysWhatLengthEachSystemTakes)
         EXPECT_EQ(design::systemNote(field, SystemKind::Monofase), "");
 }
 
-// An out-of-date result names the button that wrote it, to be pressed again.
-TEST(Description, SaysWhichButtonRenewsAnOutOfDateResult)
+// An out-of-date result names the buttons to press again, in order, the one that wrote it last.
+TEST(Description, SaysWhichButtonsRenewAnOutOfDateResult)
 {
-    using enum calc::Operation;
-    const std::string_view start
-        = "Calcolato con dati diversi da quelli attuali: premere di nuovo ";
-    EXPECT_EQ(design::outOfDateDescription(Corrente), std::string(start) + "«Calcola Corrente».");
-    EXPECT_EQ(design::outOfDateDescription(Ampere), std::string(start) + "«Calcola Potenza».");
-    EXPECT_EQ(design::outOfDateDescription(Caduta), std::string(start) + "«Calcola CDT».");
+    using enum calc::Command;
+    const std::string start = "Calcolato con dati diversi da quelli attuali: premere di nuovo ";
+    EXPECT_EQ(design::outOfDateDescription({ Corrente }), start + "«Calcola Corrente».");
+    EXPECT_EQ(design::outOfDateDescription({ Ampere }), start + "«Calcola Potenza».");
+    EXPECT_EQ(design::outOfDateDescription({ Caduta }), start + "«Calcola CDT».");
+    EXPECT_EQ(design::outOfDateDescription({ Corrente, Caduta }),
+        start + "«Calcola Corrente», poi «Calcola CDT».");
+    EXPECT_EQ(design::outOfDateDescription({ Ampere, Corrente, Caduta }),
+        start + "«Calcola Potenza», poi «Calcola Corrente», poi «Calcola CDT».");
+    EXPECT_EQ(design::outOfDateDescription({}), "");
 }

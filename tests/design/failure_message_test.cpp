@@ -46,6 +46,7 @@ using calc::FoundCharacter;
 const calc::RegionalSettings it = calc::RegionalSettings::italian();
 const calc::RegionalSettings en = calc::RegionalSettings::decimalPoint();
 const calc::RegionalSettings ar { "\u066B", "\u066C" };
+const calc::RegionalSettings arDigits { "\u066B", "\u066C", "\u0660" };
 
 // The cases a window cannot show: an error that names no field, texts that look empty but are
 // not ASCII blanks, and bytes that are no UTF-8.
@@ -107,10 +108,6 @@ INSTANTIATE_TEST_SUITE_P(NotANumber, FailureMessage,
             "10\u03A9", it,
             "Il campo «Corrente Ampere» contiene il carattere «\u03A9», che non può far parte del "
             "numero." },
-        Case { "SpaceByCodePoint",
-            { CalcErrorKind::NotANumber, Field::Text3, FoundCharacter { ' ', 1 } }, "4 600", it,
-            "Il campo «Corrente Ampere» contiene il carattere U+0020 (spazio), che non può far "
-            "parte del numero." },
         Case { "MinusSignPassesForAHyphen",
             { CalcErrorKind::NotANumber, Field::Text3, FoundCharacter { U'\u2212', 0 } }, "\u22125",
             it,
@@ -190,14 +187,68 @@ INSTANTIATE_TEST_SUITE_P(UnitAfterTheNumber, FailureMessage,
             { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { 'W', 0 } }, "W", it,
             "Il campo «Potenza Watt» contiene il carattere «W», che non può far parte del "
             "numero." },
-        Case { "AWrongNumberBeforeAUnitIsNamedFirst",
-            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { ' ', 1 } }, "4 600 W", it,
-            "Il campo «Potenza Watt» contiene il carattere U+0020 (spazio), che non può far "
-            "parte del numero." },
         Case { "AnUnknownUnitNamesTheCharacter",
             { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { ' ', 3 } }, "460 Wh", it,
-            "Il campo «Potenza Watt» contiene il carattere U+0020 (spazio), che non può far "
-            "parte del numero." }),
+            "Il campo «Potenza Watt» contiene uno spazio, che non può far parte del numero." }),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// What a person types by habit, named in words and fixed in one message: spaces between the
+// digits, the other region's decimal separator, a unit, alone or together ("4.6 kW" under Italian
+// settings). The example is the number the field would take, except for another field's unit.
+// A space that passes for an ordinary one keeps its code point and name.
+INSTANTIATE_TEST_SUITE_P(Slips, FailureMessage,
+    testing::Values(
+        Case { "SpaceBetweenDigits",
+            { CalcErrorKind::NotANumber, Field::Text3, FoundCharacter { ' ', 1 } }, "4 600", it,
+            "Il campo «Corrente Ampere» contiene uno spazio tra le cifre: scrivere le cifre senza "
+            "spazi, per esempio 4600." },
+        Case { "SpacesBetweenArabicIndicDigits",
+            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { ' ', 2 } },
+            "\u0664 \u0666\u0660\u0660 ", arDigits,
+            "Il campo «Potenza Watt» contiene uno spazio tra le cifre: scrivere le cifre senza "
+            "spazi, per esempio \u0664\u0666\u0660\u0660." },
+        Case { "SpaceBetweenDigitsOfNoNumber",
+            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { ' ', 1 } }, "4 6x", it,
+            "Il campo «Potenza Watt» contiene uno spazio tra le cifre: scrivere le cifre senza "
+            "spazi." },
+        Case { "SpaceBeforeASign",
+            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { ' ', 1 } }, "4 -6", it,
+            "Il campo «Potenza Watt» contiene uno spazio, che non può far parte del numero." },
+        Case { "NoBreakSpaceBetweenDigitsByCodePoint",
+            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { U'\u00A0', 1 } },
+            "4\u00A0600", it,
+            "Il campo «Potenza Watt» contiene il carattere U+00A0 (spazio indivisibile), che non "
+            "può far parte del numero." },
+        Case { "SpacesAndTheOtherSeparator",
+            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { ' ', 1 } }, "4 600.5", it,
+            "Il campo «Potenza Watt» contiene uno spazio tra le cifre e il punto come separatore "
+            "decimale: scrivere le cifre senza spazi, con la virgola, per esempio 4600,5." },
+        Case { "SpacesAndAUnit",
+            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { ' ', 1 } }, "4 600 W", it,
+            "Il campo «Potenza Watt» contiene uno spazio tra le cifre e un'unità di misura («W»): "
+            "scrivere solo il numero, senza spazi, per esempio 4600." },
+        Case { "KilowattsAndTheOtherSeparator",
+            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { '.', 1 } }, "4.6 kW", it,
+            "Il campo «Potenza Watt» contiene un'unità di misura («kW») e il punto come separatore "
+            "decimale: scrivere solo il numero, in watt, con la virgola." },
+        Case { "OwnUnitAndTheOtherSeparator",
+            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { '.', 1 } }, "4.6 W", it,
+            "Il campo «Potenza Watt» contiene un'unità di misura («W») e il punto come separatore "
+            "decimale: scrivere solo il numero, con la virgola, per esempio 4,6." },
+        Case { "EnglishCommaAndMetres",
+            { CalcErrorKind::NotANumber, Field::Text4, FoundCharacter { ',', 2 } }, "20,5m", en,
+            "Il campo «Lunghezza linea» contiene un'unità di misura («m») e la virgola come "
+            "separatore decimale: scrivere solo il numero, con il punto, per esempio 20.5." },
+        Case { "AllThreeSlips",
+            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { ' ', 1 } }, "1 234.5 W", it,
+            "Il campo «Potenza Watt» contiene uno spazio tra le cifre, un'unità di misura («W») e "
+            "il punto come separatore decimale: scrivere solo il numero, senza spazi, con la "
+            "virgola, per esempio 1234,5." },
+        Case { "GroupingCommasAreNoOtherSeparator",
+            { CalcErrorKind::NotANumber, Field::Text2, FoundCharacter { ',', 5 } }, "1,234,567 W",
+            it,
+            "Il campo «Potenza Watt» contiene il carattere «,», che non può far parte del "
+            "numero." }),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 namespace {
@@ -238,14 +289,14 @@ INSTANTIATE_TEST_SUITE_P(EveryName, SpelledCharacter,
     testing::Values(Spelled { 0x09, "tabulazione" }, Spelled { 0x0A, "fine riga" },
         Spelled { 0x0B, "tabulazione verticale" }, Spelled { 0x0C, "salto pagina" },
         Spelled { 0x0D, "ritorno a capo" }, Spelled { 0x00, "carattere di controllo" },
-        Spelled { 0x1F, "carattere di controllo" }, Spelled { 0x20, "spazio" },
-        Spelled { 0x60, "accento grave" }, Spelled { 0x7F, "carattere di controllo" },
-        Spelled { 0x9F, "carattere di controllo" }, Spelled { 0xA0, "spazio indivisibile" },
-        Spelled { 0xAD, "trattino facoltativo" }, Spelled { 0xB4, "accento acuto" },
-        Spelled { 0xB7, "punto mediano" }, Spelled { 0x02B9, "primo modificatore" },
-        Spelled { 0x02BC, "apostrofo modificatore" }, Spelled { 0x02D7, "segno meno modificatore" },
-        Spelled { 0x060C, "virgola araba" }, Spelled { 0x061C, "segno di lettera araba" },
-        Spelled { 0x1680, "spazio ogham" }, Spelled { 0x180E, "separatore di vocale mongolo" },
+        Spelled { 0x1F, "carattere di controllo" }, Spelled { 0x60, "accento grave" },
+        Spelled { 0x7F, "carattere di controllo" }, Spelled { 0x9F, "carattere di controllo" },
+        Spelled { 0xA0, "spazio indivisibile" }, Spelled { 0xAD, "trattino facoltativo" },
+        Spelled { 0xB4, "accento acuto" }, Spelled { 0xB7, "punto mediano" },
+        Spelled { 0x02B9, "primo modificatore" }, Spelled { 0x02BC, "apostrofo modificatore" },
+        Spelled { 0x02D7, "segno meno modificatore" }, Spelled { 0x060C, "virgola araba" },
+        Spelled { 0x061C, "segno di lettera araba" }, Spelled { 0x1680, "spazio ogham" },
+        Spelled { 0x180E, "separatore di vocale mongolo" },
         Spelled { 0x2000, "spazio tipografico" }, Spelled { 0x200A, "spazio tipografico" },
         Spelled { 0x200B, "spazio a larghezza zero" },
         Spelled { 0x200C, "non-unione a larghezza zero" },

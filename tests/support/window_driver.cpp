@@ -1,6 +1,6 @@
 #include "tests/support/window_driver.h"
 
-#include "calc/calculations.h"
+#include "calc/commands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -153,15 +153,7 @@ std::optional<calc::CalcState> Controls::shown() const
 
 bool runOnModel(Command command, calc::CalcState& state, const calc::NumberText& numbers)
 {
-    switch (command) {
-    case Command::Ampere: return calc::ampere(state, numbers).has_value();
-    case Command::Corrente: return calc::corrente(state, numbers).has_value();
-    case Command::Caduta: return calc::caduta(state, numbers).has_value();
-    case Command::ClearCurrent: calc::clearCurrent(state); return true;
-    case Command::ClearPower: calc::clearPower(state); return true;
-    case Command::ClearVoltageDrop: calc::clearVoltageDrop(state); return true;
-    }
-    return false;
+    return calc::entry(command).function(state, numbers).has_value();
 }
 
 MessageBoxCloser::MessageBoxCloser(CloseBy way)

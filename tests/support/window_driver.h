@@ -57,8 +57,8 @@ QStringList checkedOptions(QWidget& window);
 /// The names of the options standing for a state's three selections, sorted.
 QStringList optionsOf(const calc::CalcState& state);
 
-/// A button of the window and the core command it must run.
-using Command = design::Command;
+/// A button of the window and the calculator's command it must run.
+using Command = calc::Command;
 
 /// The window's controls by their design names; fails the test when one is missing.
 struct Controls
@@ -84,7 +84,7 @@ struct Controls
     std::optional<calc::CalcState> shown() const;
 };
 
-/// Runs a core command on a state, as the button would.
+/// Runs a command on a state, as the calculator's table runs it, without the window.
 bool runOnModel(Command command, calc::CalcState& state, const calc::NumberText& numbers);
 
 /// How a message box is put away.

@@ -247,11 +247,11 @@ void WindowBindingTest::failures_data()
         << "Il campo «Potenza Watt» contiene un'unità di misura («kW»): scrivere solo il numero, "
            "in watt."
         << Texts { { "Text1", "" } };
-    QTest::newRow("it: a blank inside the power, named by its code point")
+    QTest::newRow("it: a blank inside the power, named in words")
         << it << Texts { { "Text2", "4 600" } } << "Command6"
         << "Text2"
-        << "Il campo «Potenza Watt» contiene il carattere U+0020 (spazio), che non può far parte "
-           "del numero."
+        << "Il campo «Potenza Watt» contiene uno spazio tra le cifre: scrivere le cifre senza "
+           "spazi, per esempio 4600."
         << Texts { { "Text1", "" } };
     QTest::newRow("it: a pasted minus sign, named by its code point")
         << it << Texts { { "Text3", "\u22122" } } << "Command1"

@@ -17,9 +17,11 @@ using support::control;
 
 // Texts by text box name ("Text3" -> "2").
 using Texts = QMap<QString, QString>;
+// The buttons an out-of-date result names, in order, by text box name.
+using Buttons = QMap<QString, QStringList>;
 
 // A result worked out for other data than the fields and options now hold keeps its digits and
-// says so: grey text, a tooltip and an accessible description naming the button to press again.
+// says so: grey text, a tooltip and an accessible description naming the buttons to press again.
 class WindowOutOfDateTest : public QObject
 {
     Q_OBJECT
@@ -36,10 +38,10 @@ namespace {
 
 const QStringList resultFields { "Text1", "Text2", "Text3" };
 
-QString outOfDate(const QString& button)
+QString outOfDate(const QStringList& buttons)
 {
     return QStringLiteral("Calcolato con dati diversi da quelli attuali: premere di nuovo «%1».")
-        .arg(button);
+        .arg(buttons.join(QStringLiteral("», poi «")));
 }
 
 // A user's step: "Text2=460" types into a field, "Command6" or "Option1" clicks that control.
@@ -93,11 +95,12 @@ void WindowOutOfDateTest::initTestCase()
 }
 
 // What the user does after each command, and which results are then out of date, named with the
-// button that wrote each; the result fields' texts afterwards, which an option never changes.
+// buttons to press again: the one that wrote each, after those of the out-of-date results it was
+// computed from. The result fields' texts afterwards, which an option never changes.
 void WindowOutOfDateTest::editsAndSelections_data()
 {
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<Texts>("stale"); // field -> the button named
+    QTest::addColumn<Buttons>("stale");
     QTest::addColumn<Texts>("texts");
 
     const QStringList currentAndDrop { "Text2=460", "Option1", "Text4=25", "Text5=2,5", "Command6",
@@ -105,59 +108,77 @@ void WindowOutOfDateTest::editsAndSelections_data()
     const Texts twoAmperes { { "Text1", "0,191304347826087" }, { "Text2", "460" },
         { "Text3", "2" } };
     const QStringList power { "Text3=2", "Option1", "Command1" };
+    const QStringList current { "Calcola Corrente" };
+    const QStringList currentThenDrop { "Calcola Corrente", "Calcola CDT" };
 
-    QTest::newRow("current and drop, nothing changed") << currentAndDrop << Texts() << twoAmperes;
+    QTest::newRow("current and drop, nothing changed") << currentAndDrop << Buttons() << twoAmperes;
     QTest::newRow("current and drop, then Trifase, 400 V, Cosfi 0,6: both kept, out of date")
         << currentAndDrop + QStringList { "Option2", "Option10", "Option9" }
-        << Texts { { "Text3", "Calcola Corrente" }, { "Text1", "Calcola CDT" } } << twoAmperes;
+        << Buttons { { "Text3", current }, { "Text1", currentThenDrop } } << twoAmperes;
     QTest::newRow("current and drop, the options changed and put back") << currentAndDrop
             + QStringList { "Option2", "Option10", "Option9", "Option1", "Option11", "Option3" }
-                                                                        << Texts() << twoAmperes;
-    QTest::newRow("current and drop, Cosfi 0,6: the drop takes no power factor")
-        << currentAndDrop + QStringList { "Option9" } << Texts { { "Text3", "Calcola Corrente" } }
-        << twoAmperes;
-    QTest::newRow("current and drop, the power typed: the drop reads the current, not the power")
-        << currentAndDrop + QStringList { "Text2=500" } << Texts { { "Text3", "Calcola Corrente" } }
+                                                                        << Buttons() << twoAmperes;
+    QTest::newRow("current and drop, Cosfi 0,6: the drop follows its current out of date")
+        << currentAndDrop + QStringList { "Option9" }
+        << Buttons { { "Text3", current }, { "Text1", currentThenDrop } } << twoAmperes;
+    QTest::newRow("current and drop, the power typed: the drop follows its current out of date")
+        << currentAndDrop + QStringList { "Text2=500" }
+        << Buttons { { "Text3", current }, { "Text1", currentThenDrop } }
         << Texts { { "Text2", "500" } };
+    QTest::newRow("current out of date by Monofase, then the drop from it")
+        << QStringList { "Text2=460", "Text4=25", "Text5=2,5", "Command6", "Option1", "Command2" }
+        << Buttons { { "Text3", current }, { "Text1", currentThenDrop } }
+        << Texts { { "Text1", "0,110580547876351" } };
+    QTest::newRow("a chain of two: power, 400 V, the current from it, its drop")
+        << power + QStringList { "Option10", "Command6", "Command2" }
+        << Buttons { { "Text2", { "Calcola Potenza" } },
+               { "Text3", { "Calcola Potenza", "Calcola Corrente" } },
+               { "Text1", { "Calcola Potenza", "Calcola Corrente", "Calcola CDT" } } }
+        << Texts { { "Text3", "1,15" } };
+    QTest::newRow("a chain of two pressed again in the order named: all current") << power
+            + QStringList { "Option10", "Command6", "Command2", "Command1", "Command6",
+                  "Command2" } << Buttons() << Texts { { "Text2", "460" }, { "Text3", "1,15" } };
+    QTest::newRow("current and drop, Cosfi 0,6 and back: the whole chain current again")
+        << currentAndDrop + QStringList { "Option9", "Option3" } << Buttons() << twoAmperes;
     QTest::newRow("current and drop, the length typed")
-        << currentAndDrop + QStringList { "Text4=30" } << Texts { { "Text1", "Calcola CDT" } }
+        << currentAndDrop + QStringList { "Text4=30" } << Buttons { { "Text1", { "Calcola CDT" } } }
         << twoAmperes;
     QTest::newRow("current and drop, the current typed over: the drop out of date")
         << currentAndDrop + QStringList { "Text3=3", "Option10" }
-        << Texts { { "Text1", "Calcola CDT" } } << Texts { { "Text3", "3" } };
+        << Buttons { { "Text1", { "Calcola CDT" } } } << Texts { { "Text3", "3" } };
     QTest::newRow("current and drop, Calcola Corrente for a new power: current, drop emptied")
-        << currentAndDrop + QStringList { "Text2=920", "Command6" } << Texts()
+        << currentAndDrop + QStringList { "Text2=920", "Command6" } << Buttons()
         << Texts { { "Text1", "" }, { "Text3", "4" } };
     QTest::newRow("current, then a power that fails: the old current kept, out of date")
         << QStringList { "Text2=460", "Option1", "Command6", "Text2=x", "Command6" }
-        << Texts { { "Text3", "Calcola Corrente" } }
+        << Buttons { { "Text3", { "Calcola Corrente" } } }
         << Texts { { "Text1", "" }, { "Text2", "x" }, { "Text3", "2" } };
     QTest::newRow("power, Cosfi 0,9")
-        << power + QStringList { "Option5" } << Texts { { "Text2", "Calcola Potenza" } }
+        << power + QStringList { "Option5" } << Buttons { { "Text2", { "Calcola Potenza" } } }
         << Texts { { "Text2", "460" } };
     QTest::newRow("power and drop from one current, its Clear: both out of date")
         << power + QStringList { "Command2", "Command3" }
-        << Texts { { "Text2", "Calcola Potenza" }, { "Text1", "Calcola CDT" } }
+        << Buttons { { "Text2", { "Calcola Potenza" } }, { "Text1", { "Calcola CDT" } } }
         << Texts { { "Text2", "460" }, { "Text3", "0" } };
-    QTest::newRow("power, its Clear, then 400 V: no result left")
-        << power + QStringList { "Command5", "Option10" } << Texts() << Texts { { "Text2", "0" } };
+    QTest::newRow("power, its Clear, then 400 V: no result left") << power
+            + QStringList { "Command5", "Option10" } << Buttons() << Texts { { "Text2", "0" } };
     QTest::newRow("power typed over after Calcola Potenza, then another current")
-        << power + QStringList { "Text2=7", "Text3=3" } << Texts() << Texts { { "Text2", "7" } };
+        << power + QStringList { "Text2=7", "Text3=3" } << Buttons() << Texts { { "Text2", "7" } };
     // A result retyped by the user, the same digits as written, is the user's, not a result.
     QTest::newRow("current, 400 V, the current typed again digit for digit")
         << QStringList { "Text2=460", "Option1", "Command6", "Option10", "Text3=", "Text3=2" }
-        << Texts() << Texts { { "Text3", "2" } };
+        << Buttons() << Texts { { "Text3", "2" } };
     // The Clear writes the very "0" that corrente wrote for no power: still no result after it.
     QTest::newRow("current of 0 W, Cosfi 0,6, its Clear") << QStringList { "Option1", "Command6",
-        "Option9", "Command3" } << Texts() << Texts { { "Text3", "0" } };
+        "Option9", "Command3" } << Buttons() << Texts { { "Text3", "0" } };
     QTest::newRow("drop, its Clear, then 12 V") << QStringList { "Text3=2", "Command2", "Command7",
-        "Option14" } << Texts() << Texts { { "Text1", "" } };
+        "Option14" } << Buttons() << Texts { { "Text1", "" } };
 }
 
 void WindowOutOfDateTest::editsAndSelections()
 {
     QFETCH(QStringList, steps);
-    QFETCH(Texts, stale);
+    QFETCH(Buttons, stale);
     QFETCH(Texts, texts);
 
     const auto window = support::openWindow(calc::RegionalSettings::italian());
@@ -224,7 +245,7 @@ void WindowOutOfDateTest::greyReadsOnItsField()
     const QPoint middle = result->rect().center();
     QHelpEvent help(QEvent::ToolTip, middle, result->mapToGlobal(middle));
     QApplication::sendEvent(result, &help);
-    QTRY_COMPARE(QToolTip::text(), outOfDate(button));
+    QTRY_COMPARE(QToolTip::text(), outOfDate({ button }));
     QToolTip::hideText();
 }
 

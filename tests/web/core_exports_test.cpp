@@ -1,5 +1,7 @@
 #include "web/core_exports.h"
 
+#include "tests/support/calculator_sequences.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +9,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -462,6 +466,78 @@ INSTANTIATE_TEST_SUITE_P(AfterEachCommand, OutOfDate, testing::Values(
         { { 3, "Calcola Corrente" } } }),
     [](const testing::TestParamInfo<OutOfDateRow>& info) { return info.param.name; });
 // clang-format on
+
+// The calculator's own sequences, through the exports as the page calls them: the controls by
+// their numbers, the buttons to press by their captions.
+int numberOf(calc::Field field)
+{
+    return static_cast<int>(field) + 1;
+}
+
+int numberOf(const support::Select& choice)
+{
+    using support::Select;
+    using namespace support::sequences;
+    const std::map<Select, int> options { { Select(Monofase), 1 }, { Select(Trifase), 2 },
+        { Select(Cosfi1), 3 }, { Select(Cosfi095), 4 }, { Select(Cosfi09), 5 },
+        { Select(Cosfi085), 6 }, { Select(Cosfi08), 7 }, { Select(Cosfi07), 8 },
+        { Select(Cosfi06), 9 }, { Select(V400), 10 }, { Select(V230), 11 }, { Select(V110), 12 },
+        { Select(V24), 13 }, { Select(V12), 14 } };
+    return options.at(choice);
+}
+
+int numberOf(calc::Command command)
+{
+    using enum calc::Command;
+    const std::map<calc::Command, int> buttons { { Ampere, 1 }, { Caduta, 2 }, { ClearCurrent, 3 },
+        { ClearPower, 5 }, { Corrente, 6 }, { ClearVoltageDrop, 7 } };
+    return buttons.at(command);
+}
+
+std::string captionOf(calc::Command command)
+{
+    using enum calc::Command;
+    const std::map<calc::Command, std::string> captions { { Ampere, "Calcola Potenza" },
+        { Corrente, "Calcola Corrente" }, { Caduta, "Calcola CDT" } };
+    return captions.at(command);
+}
+
+class Sequences : public CoreExports, public testing::WithParamInterface<support::Sequence>
+{
+};
+
+TEST_P(Sequences, SayWhichResultsAreOutOfDateAndWhatToPress)
+{
+    for (const support::Step& step : GetParam().steps) {
+        std::visit(
+            [](const auto& s) {
+                using S = std::decay_t<decltype(s)>;
+                if constexpr (std::is_same_v<S, support::Type>)
+                    setText(numberOf(s.field), s.text);
+                else if constexpr (std::is_same_v<S, support::Run>)
+                    vornalt_run(numberOf(s.command));
+                else
+                    ASSERT_EQ(vornalt_select(numberOf(s)), 0);
+            },
+            step);
+    }
+    for (const calc::Field field : calc::allFields) {
+        std::string says;
+        if (const auto stale = GetParam().outOfDate.find(field);
+            stale != GetParam().outOfDate.end()) {
+            says = "Calcolato con dati diversi da quelli attuali: premere di nuovo ";
+            for (const calc::Command command : stale->second)
+                says += (command == stale->second.front() ? "«" : ", poi «") + captionOf(command)
+                    + "»";
+            says += ".";
+        }
+        EXPECT_EQ(fromBuffer(vornalt_out_of_date(numberOf(field))), says)
+            << "Text" << numberOf(field);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculator, Sequences, testing::ValuesIn(support::calculatorSequences()),
+    [](const testing::TestParamInfo<support::Sequence>& info) { return info.param.name; });
 
 // Corrente of the initial 0 W writes the initial 0 A: only the reset tells that it is no result.
 TEST_F(CoreExports, ResetForgetsTheResults)

@@ -24,7 +24,7 @@ import { ready, waitUntil } from './wait.mjs';
  *   its right end, as a thumb aiming after a field's text does; with a touch screen only
  * @property {(text: string) => Promise<void>} type types at the focus
  * @property {(key: Keys) => Promise<void>} press
- * @property {(key: Keys) => Promise<void>} hold presses the key, holds it down for a few of
+ * @property {(key: HeldKeys) => Promise<void>} hold presses the key, holds it down for a few of
  *   its auto-repeats (KeyboardEvent.repeat), then releases it
  * @property {(source: string) => Promise<any>} evaluate the value of an expression in the page;
  *   a promise is awaited
@@ -37,11 +37,18 @@ import { ready, waitUntil } from './wait.mjs';
 
 /**
  * What a browser is set to, beyond its language: a touch screen as its only pointer, a dark
- * colour scheme, a minimum font size in CSS pixels. `cannot` says which an engine cannot take.
- * @typedef {{ touch?: boolean, dark?: boolean, minimumFontSize?: number }} Settings
+ * colour scheme, a minimum font size in CSS pixels, a zoom of the text alone in percent (as a
+ * desktop's text scale gives it). `cannot` says which an engine cannot take.
+ * @typedef {{ touch?: boolean, dark?: boolean, minimumFontSize?: number, textZoom?: number }}
+ *   Settings
  */
 
-/** @typedef {'Enter' | 'Escape' | 'Tab' | 'NumpadDecimal'} Keys */
+/** @typedef {'Enter' | 'Escape' | 'Tab' | 'NumpadDecimal'} HeldKeys */
+
+/**
+ * A key, or a chord of modifiers held while a letter's key is pressed ('Control+Shift+KeyZ').
+ * @typedef {HeldKeys | 'Control+KeyZ' | 'Control+Shift+KeyZ' | 'Control+KeyY'} Keys
+ */
 
 /**
  * @typedef {object} Engine
@@ -90,7 +97,14 @@ function pageTab(page, resize, touch) {
       await touch(x, y);
     },
     type: (text) => page.keyboard.type(text),
-    press: (key) => page.keyboard.press(key),
+    // Chords key by key: puppeteer-core's press takes one key only.
+    async press(key) {
+      const keys = key.split('+');
+      const last = keys.pop() ?? key;
+      for (const modifier of keys) await page.keyboard.down(modifier);
+      await page.keyboard.press(last);
+      for (const modifier of keys.reverse()) await page.keyboard.up(modifier);
+    },
     // Both drivers mark a press of a key already down as an auto-repeat.
     async hold(key) {
       for (let press = 0; press < 4; press += 1) await page.keyboard.down(key);
@@ -178,6 +192,11 @@ async function firefoxEngine() {
         prefs['layout.css.prefers-color-scheme.content-override'] = 0;
       }
       if (settings.minimumFontSize) prefs['font.minimum-size.x-western'] = settings.minimumFontSize;
+      if (settings.textZoom) {
+        // The desktop's text scale, taken as a zoom of the text alone.
+        prefs['ui.textScaleFactor'] = settings.textZoom;
+        prefs['browser.display.os-zoom-behavior'] = 2;
+      }
       const browser = await puppeteer.launch({
         browser: 'firefox',
         executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
@@ -238,6 +257,12 @@ function xEnvironment(pid) {
 }
 
 const webkitKeys = { Enter: Key.ENTER, Escape: Key.ESCAPE, Tab: Key.TAB, NumpadDecimal: Key.DECIMAL };
+
+// WebKitGTK leaves the keys of undo and redo to the browser, which runs the engine's Undo and
+// Redo from them and from its Edit menu; MiniBrowser binds none. The commands are run as such a
+// browser runs them.
+const editingCommands = { 'Control+KeyZ': 'undo', 'Control+Shift+KeyZ': 'redo',
+  'Control+KeyY': 'redo' };
 
 /** @returns {Promise<Engine>} */
 async function webkitEngine() {
@@ -313,7 +338,11 @@ async function webkitEngine() {
         click: async (id) => (await session.findElement(By.id(id))).click(),
         tap: () => Promise.reject(new Error('WebKitGTK under Xvfb has no touch screen')),
         type: (text) => session.actions().sendKeys(text).perform(),
-        press: (key) => session.actions().sendKeys(webkitKeys[key]).perform(),
+        async press(key) {
+          const command = editingCommands[/** @type {keyof typeof editingCommands} */ (key)];
+          if (command) await session.executeScript(`document.execCommand('${command}')`);
+          else await session.actions().sendKeys(webkitKeys[/** @type {HeldKeys} */ (key)]).perform();
+        },
         // WebKitWebDriver sends a key already down once only: the key is held on the X server
         // the browser draws on, whose auto-repeat starts after 660 ms and repeats at 25 Hz.
         async hold(key) {
@@ -347,10 +376,14 @@ async function webkitEngine() {
  * @param {Settings} settings
  */
 export function cannot(name, settings) {
+  if (settings.textZoom && name === 'chromium') {
+    return 'Chromium has no zoom of the text alone on the desktop (its minimum font size stands in)';
+  }
   if (name !== 'webkit') return undefined;
   // Xvfb has no touch screen, and MiniBrowser takes no minimum font size.
   if (settings.touch) return 'WebKitGTK under Xvfb has no touch screen';
   if (settings.minimumFontSize) return 'WebKitGTK\'s MiniBrowser takes no minimum font size';
+  if (settings.textZoom) return 'WebKitGTK\'s MiniBrowser takes no zoom level';
   return undefined;
 }
 

@@ -252,11 +252,12 @@ describe(`${engineName}: scenarios`, () => {
       if (scenario.announced !== undefined) assert.equal(state.announced, scenario.announced);
       if (scenario.stale) {
         for (const [field, seen] of Object.entries(state.results)) {
-          /** @type {string | undefined} */
+          /** @type {string | string[] | undefined} */
           const button = scenario.stale[field];
           /** @type {string | null} */
           const says = button
-            ? `Calcolato con dati diversi da quelli attuali: premere di nuovo «${button}».` : null;
+            ? `Calcolato con dati diversi da quelli attuali: premere di nuovo «${
+              [button].flat().join('», poi «')}».` : null;
           /** @type {string} */
           const colour = button ? 'rgb(102, 102, 102)' : 'rgb(0, 0, 0)';
           assert.deepEqual([seen.title, seen.description, seen.color],
@@ -470,6 +471,127 @@ describe(`${engineName}: layout`, () => {
     assert.deepEqual({ ...found, label: found.label >= 20 }, { layout: 'task', overlapping: [],
       label: true });
   });
+});
+
+// The task layout on the narrowest phones and under large text: nothing wider than the screen,
+// no caption cut or drawn over another caption or control, and the failure report inside the
+// screen. WebKitGTK has no window narrower than about 450 px, no touch screen, no minimum font
+// size and no zoom of the text here.
+describe(`${engineName}: reflow`, () => {
+  const reflowed = `document.fonts.ready
+  .then(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))))
+  .then(() => {
+    const root = document.documentElement;
+    const inside = (a, b) => a.left >= b.left - 1 && a.right <= b.right + 1 && a.top >= b.top - 1
+      && a.bottom <= b.bottom + 1;
+    // Neighbouring segments share a 1 px edge.
+    const overlap = (a, b) => a.left < b.right - 2 && b.left < a.right - 2 && a.top < b.bottom - 2
+      && b.top < a.bottom - 2;
+    const range = document.createRange();
+    // A segment shows the last part of its caption: "0,95" of "Cosfi 0,95".
+    const textOf = (e) => {
+      range.selectNodeContents(e.querySelector(':scope > span')?.lastChild ?? e);
+      return range.getBoundingClientRect();
+    };
+    const name = (e) => e.id || e.htmlFor || e.textContent.trim();
+    const captions = [...document.querySelectorAll('#Form1 > label, #Form1 > button, '
+      + 'fieldset > label, legend')];
+    const texts = captions.map(textOf);
+    const controls = [...document.querySelectorAll('#Form1 > input, #Form1 > button, '
+      + 'fieldset > label')];
+    const boxes = controls.map((e) => e.getBoundingClientRect());
+    const overlapping = [];
+    captions.forEach((caption, i) => {
+      texts.forEach((other, j) => {
+        if (i < j && overlap(texts[i], other)) overlapping.push(name(caption) + ' ' + name(captions[j]));
+      });
+      controls.forEach((control, j) => {
+        if (control !== caption && !caption.contains(control) && overlap(texts[i], boxes[j])) {
+          overlapping.push(name(caption) + ' ' + name(control));
+        }
+      });
+    });
+    controls.forEach((control, i) => boxes.forEach((other, j) => {
+      if (i < j && overlap(boxes[i], other)) overlapping.push(name(control) + ' ' + name(controls[j]));
+    }));
+    return {
+      layout: root.dataset.layout,
+      sideways: root.scrollWidth > root.clientWidth,
+      // A caption that spills out of its control: cut, or drawn outside it.
+      spilled: captions.filter((e, i) => !inside(texts[i], e.getBoundingClientRect())).map(name),
+      overlapping,
+      offScreen: controls.filter((e, i) => boxes[i].left < -1 || boxes[i].right > root.clientWidth + 1)
+        .map(name),
+      // A unit that its label draws at its field's end, out of the field.
+      unitsOutside: [...document.querySelectorAll('#Form1 > label[data-unit]')].filter((label) => {
+        const unit = getComputedStyle(label, '::after');
+        if (unit.content === 'none' || unit.content === 'normal') return false;
+        const field = document.getElementById(label.htmlFor).getBoundingClientRect();
+        const right = label.getBoundingClientRect().right - parseFloat(unit.right);
+        return right > field.right + 1 || right - parseFloat(unit.width) < field.left - 1;
+      }).map((label) => label.htmlFor),
+      // The options of each group in each row, for groups on more than one row.
+      rows: Object.fromEntries([...document.querySelectorAll('fieldset')].map((f) => {
+        const tops = [...f.querySelectorAll('label')].map((l) => Math.round(l.getBoundingClientRect().top));
+        return [f.querySelector('legend').textContent,
+          [...new Set(tops)].map((top) => tops.filter((t) => t === top).length)];
+      }).filter(([, rows]) => rows.length > 1)),
+    };
+  })`;
+  // The failure report, open, and whatever of it leaves the screen or is cut.
+  const report = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))).then(() => {
+    const root = document.documentElement;
+    const dialog = document.getElementById('failure');
+    const box = dialog.getBoundingClientRect();
+    const parts = [...dialog.querySelectorAll('h2, p, button')];
+    return {
+      open: dialog.open,
+      width: Math.round(box.width),
+      inScreen: box.left >= 0 && box.right <= root.clientWidth && box.top >= 0
+        && box.bottom <= innerHeight,
+      cut: dialog.scrollWidth > dialog.clientWidth
+        || parts.some((e) => e.scrollWidth > e.clientWidth + 1),
+      sideways: root.scrollWidth > root.clientWidth,
+    };
+  })`;
+
+  /** @type {[string, { width: number, height: number }, import('./engines.mjs').Settings,
+   *   Record<string, number[]> | null][]} the case, its viewport, its settings, and where the
+   *   rows of segments are known, the options in each */
+  const cases = [
+    ['320 × 568', { width: 320, height: 568 }, { touch: true }, { Cosfi: [4, 3] }],
+    ['360 × 560, a minimum font size of 32 px', { width: 360, height: 560 },
+      { touch: true, minimumFontSize: 32 }, null],
+    ['320 × 568, a minimum font size of 32 px', { width: 320, height: 568 },
+      { touch: true, minimumFontSize: 32 }, null],
+    ['740 × 360, a minimum font size of 32 px', { width: 740, height: 360 },
+      { touch: true, minimumFontSize: 32 }, null],
+    ['360 × 560, the text zoomed to 200 %', { width: 360, height: 560 },
+      { touch: true, textZoom: 200 }, null],
+    ['320 × 568, the text zoomed to 200 %', { width: 320, height: 568 },
+      { touch: true, textZoom: 200 }, null],
+    ['740 × 360, the text zoomed to 200 %', { width: 740, height: 360 },
+      { touch: true, textZoom: 200 }, null],
+  ];
+  for (const [name, size, settings, rows] of cases) {
+    test(`${name}: no sideways scrolling, nothing cut or overlapping, the report in the screen`,
+      { skip: cannot(engineName, settings) }, async () => {
+        const tab = await tabFor('it-IT', settings);
+        await tab.open(`${server.origin}/`, size);
+        const found = await tab.evaluate(reflowed);
+        assert.deepEqual({ ...found, rows: rows ? found.rows : undefined }, {
+          layout: 'task', sideways: false, spilled: [], overlapping: [], offScreen: [],
+          unitsOutside: [], rows: rows ?? undefined,
+        });
+        // A message with long words, in a report narrower than the screen.
+        await run(tab, ['paste', 'Text2', '4\u200b600']);
+        await run(tab, ['click', 'Command6']);
+        const shown = await tab.evaluate(report);
+        assert.deepEqual({ ...shown, width: shown.width <= size.width - 16 },
+          { open: true, width: true, inScreen: true, cut: false, sideways: false },
+          `the report, ${shown.width} px wide`);
+      });
+  }
 });
 
 describe(`${engineName}: the task layout under a finger and a phone's keyboard`, () => {
@@ -690,6 +812,129 @@ describe(`${engineName}: colours`, () => {
           assert.ok(g > r && g > b, found.power);
         }
       });
+  }
+
+  // The focused control's ring, the colours of the segment it is, and the page's ground.
+  const focusRing = `new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
+  .then(() => {
+    const focused = document.activeElement;
+    const shown = focused.type === 'radio' ? focused.labels[0] : focused;
+    const style = getComputedStyle(shown);
+    return {
+      id: focused.id,
+      visible: focused.matches(':focus-visible'),
+      ring: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0
+        ? style.outlineColor : null,
+      // A segment's edge is a shadow's line around it.
+      filled: [style.backgroundColor, style.boxShadow],
+      page: getComputedStyle(document.documentElement).backgroundColor,
+    };
+  })`;
+
+  /**
+   * How far apart two CSS colours 'rgb(r, g, b)' are, in channel levels.
+   * @param {string} a
+   * @param {string} b
+   */
+  const distance = (a, b) => {
+    const [x, y] = [a, b].map((colour) => (colour.match(/\d+/g) ?? []).slice(0, 3).map(Number));
+    return Math.hypot(...x.map((c, i) => c - y[i]));
+  };
+
+  for (const dark of [false, true]) {
+    test(`the task layout's ${dark ? 'dark' : 'light'} focus ring: only where the focus is shown, `
+      + 'unlike a checked segment, at least 3 : 1 on the page', { skip: engineName === 'webkit'
+      && 'a Tab that WebKitWebDriver sends does not make the focus visible (:focus-visible)' },
+    async () => {
+      const tab = await tabFor('it-IT', { dark });
+      await tab.open(`${server.origin}/`, viewport('portrait 390'));
+      // From the voltage's checked option to the power factor's, then from a field to its Clear.
+      await run(tab, ['focus', 'Option11']);
+      await run(tab, ['press', 'Tab']);
+      const segment = await tab.evaluate(focusRing);
+      await run(tab, ['focus', 'Text2']);
+      await run(tab, ['press', 'Tab']);
+      const button = await tab.evaluate(focusRing);
+      await run(tab, ['click', 'Command6']);
+      const clicked = await tab.evaluate(focusRing);
+      assert.deepEqual([clicked.visible, clicked.ring], [false, null], `${clicked.id} clicked`);
+      assert.deepEqual([segment.id, segment.visible, button.id, button.visible],
+        ['Option3', true, 'Command5', true]);
+      for (const focused of [segment, button]) {
+        assert.ok(focused.ring, `${focused.id}: no ring`);
+        assert.ok(contrast(focused.ring, focused.page) >= 3,
+          `${focused.id}: ${focused.ring} on ${focused.page}`);
+        for (const colour of segment.filled) {
+          assert.ok(distance(focused.ring, colour) > 100,
+            `${focused.id}: its ring ${focused.ring} beside a checked segment's ${colour}`);
+        }
+      }
+    });
+  }
+
+  /** @param {string} hex '#rrggbb' */
+  const rgb = (hex) => `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(', ')})`;
+
+  // As drawn: the banner's ground taken from a screenshot at its top left corner, and its most
+  // contrasting pixel in the half where its lettering stands.
+  for (const dark of [false, true]) {
+    test(`the task layout's ${dark ? 'dark' : 'light'} banner on the page's own ground, lettered `
+      + `at least 4.5 : 1${dark ? ', and the splash and the maskable icon on that ground' : ''}`,
+    async () => {
+      const tab = await tabFor('it-IT', { dark });
+      await tab.open(`${server.origin}/`, viewport('portrait 390'));
+      const place = await tab.evaluate(`new Promise((resolve) => {
+        const banner = document.getElementById('Image1');
+        banner.scrollIntoView();
+        const drawn = () => performance.getEntriesByType('resource')
+          .some((e) => /banner(-dark)?\\.svg$/.test(e.name) && e.responseEnd > 0) && banner.complete;
+        const look = () => {
+          if (!drawn()) return setTimeout(look, 20);
+          requestAnimationFrame(() => requestAnimationFrame(() => {
+            const r = banner.getBoundingClientRect();
+            resolve({ left: r.left, top: r.top, width: r.width, height: r.height, innerWidth,
+              page: getComputedStyle(document.documentElement).backgroundColor });
+          }));
+        };
+        look();
+      })`);
+      const shot = readPng(await tab.screenshot());
+      const scale = shot.width / place.innerWidth;
+      const banner = crop(shot, { left: (place.left + 2) * scale, top: (place.top + 2) * scale,
+        width: (place.width - 4) * scale, height: (place.height - 4) * scale });
+      /** @param {number} x @param {number} y */
+      const pixel = (x, y) => {
+        const at = (y * banner.width + x) * 4;
+        return `rgb(${banner.pixels[at]}, ${banner.pixels[at + 1]}, ${banner.pixels[at + 2]})`;
+      };
+      const ground = pixel(0, 0);
+      let lettering = 1;
+      for (let y = 0; y < banner.height; y += 1) {
+        for (let x = 0; x < banner.width / 2; x += 1) {
+          lettering = Math.max(lettering, contrast(pixel(x, y), ground));
+        }
+      }
+      assert.ok(contrast(ground, place.page) < 1.1, `the banner's ground ${ground} on ${place.page}`);
+      assert.ok(lettering >= 4.5, `its lettering at most ${lettering.toFixed(2)} : 1`);
+      if (dark) {
+        const splash = await tab.evaluate(`Promise.all([
+          fetch('manifest.webmanifest').then((r) => r.json()).then((m) => m.background_color),
+          new Promise((resolve) => {
+            const icon = new Image();
+            icon.onload = () => {
+              const canvas = document.createElement('canvas');
+              canvas.width = canvas.height = 1;
+              const context = canvas.getContext('2d');
+              context.drawImage(icon, 0, 0, 1, 1, 0, 0, 1, 1);
+              const [r, g, b] = context.getImageData(0, 0, 1, 1).data;
+              resolve('rgb(' + [r, g, b].join(', ') + ')');
+            };
+            icon.src = 'icon-maskable-512.png';
+          })])`);
+        assert.ok(contrast(rgb(splash[0]), place.page) < 1.1, `the splash ${splash[0]}`);
+        assert.ok(contrast(splash[1], place.page) < 1.1, `the maskable icon's margin ${splash[1]}`);
+      }
+    });
   }
 
   test('under a dark colour scheme the drawing keeps the window\'s light design', async () => {

@@ -1,12 +1,14 @@
 // What a user does on the page and what they must then see, one row a scenario, run in every
 // engine. A step is [what, ...arguments]: 'type' clicks a field, selects its text and types over
 // it; 'paste' puts a text in a field as a paste does; 'click' and 'focus' take a control's id;
-// 'press' a key at the focus, and 'hold' holds it down for a few auto-repeats. The expected texts, choices, focus and dialog are the window's; a
-// shortened text, whose width depends on the engine's fonts, is matched by its form.
+// 'press' a key or a chord at the focus, and 'hold' holds a key down for a few auto-repeats. The
+// expected texts, choices, focus and dialog are the window's; a shortened text, whose width
+// depends on the engine's fonts, is matched by its form. Ctrl+Z is pressed in the field written
+// last: Chromium and WebKitGTK keep one undo history for the whole page.
 
 /**
  * @typedef {['type' | 'paste', string, string] | ['click' | 'focus' | 'keys', string]
- *   | ['press' | 'hold', import('./engines.mjs').Keys]} Step
+ *   | ['press', import('./engines.mjs').Keys] | ['hold', import('./engines.mjs').HeldKeys]} Step
  */
 
 /**
@@ -31,8 +33,9 @@
  * @property {string} [selected] the text selected in the focused field
  * @property {string | null} [dialog] the failure dialog's message, or null for no dialog
  * @property {string} [announced] what the live region says
- * @property {Record<string, string>} [stale] the results out of date afterwards, each with the
- *   button its tooltip and description name; the other results current
+ * @property {Record<string, string | string[]>} [stale] the results out of date afterwards, each
+ *   with the button or buttons its tooltip and description name, in order; the other results
+ *   current
  */
 
 /** The fields' texts at start. */
@@ -42,6 +45,11 @@ export const start = { Text1: '', Text2: '0', Text3: '0', Text4: '1', Text5: '1'
 /** @type {Step[]} */
 const currentAndDrop = [['type', 'Text2', '460'], ['click', 'Option1'], ['type', 'Text4', '25'],
   ['type', 'Text5', '2,5'], ['click', 'Command6'], ['click', 'Command2']];
+
+// 460 W, Monofase: a current of 2 A; then the power's Clear.
+/** @type {Step[]} */
+const clearedPower = [['type', 'Text2', '460'], ['click', 'Option1'], ['click', 'Command6'],
+  ['click', 'Command5']];
 
 /** @type {Scenario[]} */
 export const scenarios = [
@@ -155,6 +163,12 @@ export const scenarios = [
     locale: 'it-IT', width: 'desktop', steps: [['type', 'Text4', '20 m'], ['click', 'Command2']],
     dialog: 'Il campo «Lunghezza linea» contiene un\'unità di misura («m»): scrivere solo il '
       + 'numero, per esempio 20.',
+  },
+  {
+    name: 'it: a point and kilowatts in the power: one message names both',
+    locale: 'it-IT', width: 'desktop', steps: [['type', 'Text2', '4.6 kW'], ['click', 'Command6']],
+    dialog: 'Il campo «Potenza Watt» contiene un\'unità di misura («kW») e il punto come '
+      + 'separatore decimale: scrivere solo il numero, in watt, con la virgola.',
   },
   {
     name: 'it: a pasted minus sign is named by its code point',
@@ -284,7 +298,7 @@ export const scenarios = [
     steps: [...currentAndDrop, ['click', 'Option2'], ['click', 'Option10'], ['click', 'Option9']],
     texts: { Text1: '0,191304347826087', Text2: '460', Text3: '2' },
     shown: { Text1: /^0,19\d*…$/ },
-    stale: { Text3: 'Calcola Corrente', Text1: 'Calcola CDT' },
+    stale: { Text3: 'Calcola Corrente', Text1: ['Calcola Corrente', 'Calcola CDT'] },
   },
   {
     name: 'it: the options put back, the current and the drop are current again',
@@ -294,9 +308,31 @@ export const scenarios = [
     stale: {},
   },
   {
-    name: 'it: Cosfi 0,6 after the drop: the drop takes no power factor',
+    name: 'it: Cosfi 0,6 after the drop: the drop follows its current out of date',
     locale: 'it-IT', width: 'desktop',
-    steps: [...currentAndDrop, ['click', 'Option9']], stale: { Text3: 'Calcola Corrente' },
+    steps: [...currentAndDrop, ['click', 'Option9']],
+    stale: { Text3: 'Calcola Corrente', Text1: ['Calcola Corrente', 'Calcola CDT'] },
+  },
+  {
+    name: 'it: a chain of two, the power at 230 V, the current from it at 400 V, its drop',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '2'], ['click', 'Option1'], ['click', 'Command1'],
+      ['click', 'Option10'], ['click', 'Command6'], ['click', 'Command2']],
+    texts: { Text2: '460', Text3: '1,15' },
+    stale: { Text2: 'Calcola Potenza', Text3: ['Calcola Potenza', 'Calcola Corrente'],
+      Text1: ['Calcola Potenza', 'Calcola Corrente', 'Calcola CDT'] },
+  },
+  {
+    name: 'it: Cosfi 0,6 and back after the drop: the whole chain current again',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...currentAndDrop, ['click', 'Option9'], ['click', 'Option3']], stale: {},
+  },
+  {
+    name: 'phone: the drop from a current made out of date by Monofase names both buttons',
+    locale: 'it-IT', width: 'phone',
+    steps: [['type', 'Text2', '460'], ['click', 'Command6'], ['type', 'Text4', '25'],
+      ['type', 'Text5', '2,5'], ['click', 'Option1'], ['click', 'Command2']],
+    stale: { Text3: 'Calcola Corrente', Text1: ['Calcola Corrente', 'Calcola CDT'] },
   },
   {
     name: 'it: the current typed after Calcola Potenza: the power on green, out of date',
@@ -336,6 +372,47 @@ export const scenarios = [
     locale: 'it-IT', width: 'desktop',
     steps: [...currentAndDrop, ['type', 'Text2', '920'], ['click', 'Command6']],
     texts: { Text1: '', Text3: '4' }, stale: {},
+  },
+  {
+    name: 'it: Ctrl+Z after the Clear of the power brings 460 back, the current current again',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...clearedPower, ['focus', 'Text2'], ['press', 'Control+KeyZ']],
+    texts: { Text2: '460', Text3: '2' }, stale: {}, focus: 'Text2',
+  },
+  {
+    name: 'it: Ctrl+Shift+Z writes the Clear again, the current out of date again',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...clearedPower, ['focus', 'Text2'], ['press', 'Control+KeyZ'],
+      ['press', 'Control+Shift+KeyZ']],
+    texts: { Text2: '0', Text3: '2' }, stale: { Text3: 'Calcola Corrente' },
+  },
+  {
+    name: 'it: Ctrl+Y writes the Clear again too',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...clearedPower, ['focus', 'Text2'], ['press', 'Control+KeyZ'],
+      ['press', 'Control+KeyY']],
+    texts: { Text2: '0', Text3: '2' }, stale: { Text3: 'Calcola Corrente' },
+  },
+  {
+    name: 'it: Ctrl+Z after Calcola Corrente brings the typed current back, as the core reads it',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text3', '5'], ['type', 'Text2', '460'], ['click', 'Option1'],
+      ['click', 'Command6'], ['focus', 'Text3'], ['press', 'Control+KeyZ'], ['click', 'Command1']],
+    texts: { Text2: '1150', Text3: '5' }, stale: {},
+  },
+  {
+    name: 'it: typing after a Clear is undone alone',
+    locale: 'it-IT', width: 'desktop',
+    steps: [['type', 'Text2', '460'], ['click', 'Command5'], ['focus', 'Text2'], ['keys', '7'],
+      ['press', 'Control+KeyZ']],
+    texts: { Text2: '0' },
+  },
+  {
+    name: 'it: a drop written into the field Calcola Corrente emptied is undone to empty',
+    locale: 'it-IT', width: 'desktop',
+    steps: [...currentAndDrop, ['click', 'Command6'], ['click', 'Command2'], ['focus', 'Text1'],
+      ['press', 'Control+KeyZ']],
+    texts: { Text1: '' },
   },
   {
     name: 'phone: 400 V after Calcola Corrente greys the current',
