@@ -1,7 +1,9 @@
 #include "design/number_slips.h"
 
+#include "calc/commands.h"
 #include "calc/ignored_characters.h"
 #include "calc/utf8.h"
+#include "design/texts.h"
 
 #include <algorithm>
 #include <vector>
@@ -84,25 +86,27 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b)
     });
 }
 
-// The units the calculator's quantities are written with, and the field each is the own unit
-// of: kilowatts and volts are no field's.
+// A unit as it may follow a number, and the field it is the own unit of: kilowatts and volts are
+// no field's.
 struct Known
 {
     std::string_view spelling;
     std::optional<calc::Field> field;
 };
 
-constexpr Known knownUnits[] = {
-    { "W", calc::Field::Text2 },
-    { "kW", std::nullopt },
-    { "A", calc::Field::Text3 },
-    { "V", std::nullopt },
-    { "m", calc::Field::Text4 },
-    { "mm²", calc::Field::Text5 },
-    { "mm2", calc::Field::Text5 },
-    { "mmq", calc::Field::Text5 },
-    { "%", calc::Field::Text1 },
-};
+// The units the calculator's quantities are written with: each field's own, as the page writes
+// it beside the field, then the other spellings people type.
+std::vector<Known> knownUnits()
+{
+    std::vector<Known> units;
+    units.reserve(calc::allFields.size() + 4);
+    for (const calc::Field field : calc::allFields)
+        units.push_back({ unitOf(field), field });
+    units.insert(units.end(),
+        { { "kW", std::nullopt }, { "V", std::nullopt }, { "mm2", calc::Field::Text5 },
+            { "mmq", calc::Field::Text5 } });
+    return units;
+}
 
 // Settings whose decimal separator is the other one of `settings`, where there is one.
 std::optional<calc::RegionalSettings> otherSettings(const calc::RegionalSettings& settings)
@@ -166,8 +170,8 @@ std::optional<NumberSlips> numberSlips(
     std::string_view text, std::optional<calc::Field> field, const calc::RegionalSettings& settings)
 {
     const std::string_view whole = calc::detail::trimmed(text);
-    // "kW" before "W": the longer spelling is tried as well, and only one leaves a number.
-    for (const Known& unit : knownUnits) {
+    // "W" is tried in "4 kW" as well: of all the spellings only one leaves a number.
+    for (const Known& unit : knownUnits()) {
         if (whole.size() <= unit.spelling.size())
             continue;
         const std::string_view written = whole.substr(whole.size() - unit.spelling.size());
